@@ -1,0 +1,1 @@
+// Game code placeholder until the first class lands.

@@ -1,0 +1,1 @@
+// Scenes of the build are registered here (filled in with the scenes).
