@@ -37,6 +37,12 @@ void SceneList::LoadNow(int index) {
     if (entries_[static_cast<std::size_t>(index)].build) entries_[static_cast<std::size_t>(index)].build(*active_);
 }
 
+void SceneList::Unload() {
+    active_.reset();
+    pendingIndex_ = -1;
+    pendingAsync_.reset();
+}
+
 void SceneList::ProcessPending() {
     if (pendingAsync_) {
         pendingAsync_->progress_ = std::min(1.0f, pendingAsync_->progress_ + kAsyncStepPerFrame);

@@ -45,6 +45,8 @@ public:
 
     /// Builds scene `index` now, replacing the loaded one (the engine's start-up and tests).
     void LoadNow(int index);
+    /// Destroys the loaded scene, leaving none.
+    void Unload();
     /// Advances a pending asynchronous load and carries out a pending switch (end of frame).
     void ProcessPending();
     /// The loaded scene, or null.
