@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -63,6 +64,8 @@ struct Arg {
 /// `pattern` filled with `args` as `FillArgs` does: Fill("LEVEL {0}", 3) → "LEVEL 3".
 template <typename... Args>
 [[nodiscard]] std::string Fill(std::string_view pattern, const Args&... args) {
+    static_assert(((std::is_constructible_v<Arg, const Args&> && !std::is_same_v<Args, bool>) && ...),
+                  "Fill takes int, float and text arguments (convert a double, a wider integer or a bool first)");
     const Arg list[] = {Arg(args)..., Arg(0)}; // the trailing 0 keeps the array non-empty; it is never addressed
     return FillArgs(pattern, std::span<const Arg>(list, sizeof...(Args)));
 }

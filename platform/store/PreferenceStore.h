@@ -86,7 +86,7 @@ public:
 
     // --- inspection ------------------------------------------------------------------------------
 
-    /// Every entry, sorted by key (for dumps); valid until the next write.
+    /// Every entry, sorted by key (for dumps); the map lives as long as the store.
     [[nodiscard]] const std::map<std::string, PrefValue, std::less<>>& Entries() const noexcept;
     /// Transactions written so far (tests, benchmarks).
     [[nodiscard]] int CommitCount() const noexcept;
