@@ -10,7 +10,7 @@
 // overwritten: it is moved aside with a time stamp and the game starts on a fresh store.
 // A commit that fails keeps its writes and is tried again at the next commit.
 //
-// Sections: opening, entries, saved records, committing, inspection.
+// Sections: opening, entries, saved records, committing, state.
 
 #include "platform/store/PrefValue.h"
 
@@ -84,7 +84,7 @@ public:
     /// True when writes wait for a commit.
     [[nodiscard]] bool HasPendingWrites() const noexcept;
 
-    // --- inspection ------------------------------------------------------------------------------
+    // --- state -----------------------------------------------------------------------------------
 
     /// Every entry, sorted by key (for dumps); the map lives as long as the store.
     [[nodiscard]] const std::map<std::string, PrefValue, std::less<>>& Entries() const noexcept;
