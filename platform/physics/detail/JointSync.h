@@ -1,0 +1,31 @@
+#pragma once
+// Internal: builds the Bullet hinge behind each HingeJoint once its bodies are in the world, and
+// hands it the motor and limit settings before every step.
+
+#include "platform/core/Math.h"
+
+namespace platform::detail {
+
+struct WorldState;
+struct BodyState;
+struct JointState;
+
+class JointSync {
+  public:
+    /// Creates, re-links or updates every joint's hinge; `dt` > 0 before a step (the motor's
+    /// torque becomes an impulse over it), 0 for a query (hinges are left as they are).
+    static void Sync(WorldState& world, float dt);
+    /// Takes the hinges touching `body` out of the world while the body is re-added; the next
+    /// sync puts them back, keeping their angle-0 pose.
+    static void Suspend(WorldState& world, BodyState& body);
+    /// Deletes the hinges touching `body` (it leaves for good); they are rebuilt when it returns.
+    static void Forget(WorldState& world, BodyState& body);
+    /// Deletes one joint's hinge.
+    static void Remove(WorldState& world, JointState& joint);
+    /// The hinge angle in degrees, 0 without a hinge.
+    [[nodiscard]] static float Angle(const JointState& joint);
+    /// How fast the angle changes, in degrees per second.
+    [[nodiscard]] static float AngularSpeed(const JointState& joint);
+};
+
+} // namespace platform::detail
