@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/physics/detail/ShapeDescription.h"
+
 namespace platform {
 
 BoxCollider::BoxCollider(const BoxColliderDefinition& definition)

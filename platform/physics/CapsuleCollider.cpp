@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/physics/detail/ShapeDescription.h"
+
 namespace platform {
 
 CapsuleCollider::CapsuleCollider(const CapsuleColliderDefinition& definition)

@@ -32,7 +32,6 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/physics/detail/ShapeDescription.h"
 
 namespace platform {
 
@@ -40,6 +39,7 @@ class PhysicsWorld;
 class Rigidbody;
 namespace detail {
 struct ColliderState;
+struct ShapeDescription;
 struct Access;
 } // namespace detail
 

@@ -74,7 +74,9 @@ class HingeJoint : public Component {
     [[nodiscard]] Vector3 anchor() const noexcept { return anchor_; }
     [[nodiscard]] Vector3 axis() const noexcept { return axis_; }
 
+    /// Joins the current physics world (the engine calls it).
     void OnEnable() final;
+    /// Leaves the world; the hinge is rebuilt, with a new angle-0 pose, when it comes back.
     void OnDisable() final;
 
   private:

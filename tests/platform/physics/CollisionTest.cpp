@@ -38,6 +38,14 @@ TEST_F(PhysicsFixture, BodyWithoutGravityKeepsItsVelocity) {
     Step(50);
     EXPECT_NEAR(puck.transform().position().z, 1.0f, 1e-3f);
     EXPECT_NEAR(puck.transform().position().x, 2.0f, 1e-3f);
+
+    body.AddForce({10, 0, 0}); // 10 N on 1 kg for one 0.02 s step
+    body.AddForce({0, 0, -1}, ForceMode::VelocityChange);
+    Step();
+    EXPECT_NEAR(body.velocity().x, 0.2f, 1e-4f);
+    EXPECT_NEAR(body.velocity().z, 0.0f, 1e-4f);
+    Step();
+    EXPECT_NEAR(body.velocity().x, 0.2f, 1e-4f) << "a force lasts one step";
 }
 
 TEST_F(PhysicsFixture, LandingReportsOneCollisionWithContactAndRelativeVelocity) {
