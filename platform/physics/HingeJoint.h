@@ -8,6 +8,7 @@
 // degrees per second the same way. While the body is kinematic the joint does nothing.
 
 #include <memory>
+#include <utility>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -70,7 +71,11 @@ class HingeJoint : public Component {
     [[nodiscard]] const JointLimits& limits() const noexcept { return limits_; }
     void SetLimits(const JointLimits& limits) noexcept { limits_ = limits; }
 
+    /// The body at the other end, or null when the hinge holds to the world (also once that
+    /// body is gone). A change re-links the hinge at the next step, with a new angle-0 pose.
     [[nodiscard]] Rigidbody* connectedBody() const noexcept { return connectedBody_.get(); }
+    void SetConnectedBody(Ref<Rigidbody> body) noexcept { connectedBody_ = std::move(body); }
+    /// The point and axis turned about, in the object's local space (fixed at creation).
     [[nodiscard]] Vector3 anchor() const noexcept { return anchor_; }
     [[nodiscard]] Vector3 axis() const noexcept { return axis_; }
 
