@@ -16,7 +16,8 @@ namespace {
 
 void RefreshCanvases() {
     if (Scene* scene = Scene::Active()) {
-        for (Canvas* canvas : scene->FindObjectsOfType<Canvas>(true)) canvas->Refresh();
+        for (Canvas* canvas : scene->FindObjectsOfType<Canvas>(true))
+            canvas->Refresh();
     }
 }
 
@@ -57,27 +58,38 @@ void InputSystem::SetScreenSize(float width, float height) {
 
 std::string InputSystem::KeyName(std::string_view name) {
     std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     // The device back button (and SDL's name for it) is the game's Escape.
     if (lower == "escape" || lower == "back" || lower == "ac back") return "Escape";
-    if (lower.size() == 1) return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(lower[0]))));
+    if (lower.size() == 1)
+        return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(lower[0]))));
     return lower;
 }
 
 // --- feeding ----------------------------------------------------------------------------------
 
-void InputSystem::QueuePointerDown(float x, float y) { queue_.push_back({Queued::Kind::PointerDown, {x, y}, {}}); }
-void InputSystem::QueuePointerMove(float x, float y) { queue_.push_back({Queued::Kind::PointerMove, {x, y}, {}}); }
+void InputSystem::QueuePointerDown(float x, float y) {
+    queue_.push_back({Queued::Kind::PointerDown, {x, y}, {}});
+}
+void InputSystem::QueuePointerMove(float x, float y) {
+    queue_.push_back({Queued::Kind::PointerMove, {x, y}, {}});
+}
 void InputSystem::QueuePointerUp() { queue_.push_back({Queued::Kind::PointerUp, {}, {}}); }
-void InputSystem::QueueKey(std::string_view name) { queue_.push_back({Queued::Kind::KeyTap, {}, KeyName(name)}); }
+void InputSystem::QueueKey(std::string_view name) {
+    queue_.push_back({Queued::Kind::KeyTap, {}, KeyName(name)});
+}
 void InputSystem::QueueKeyDown(std::string_view name) {
     queue_.push_back({Queued::Kind::KeyDown, {}, KeyName(name)});
 }
-void InputSystem::QueueKeyUp(std::string_view name) { queue_.push_back({Queued::Kind::KeyUp, {}, KeyName(name)}); }
+void InputSystem::QueueKeyUp(std::string_view name) {
+    queue_.push_back({Queued::Kind::KeyUp, {}, KeyName(name)});
+}
 
 void InputSystem::ReleaseAll() {
     QueuePointerUp();
-    for (const std::string& key : keysHeld_) queue_.push_back({Queued::Kind::KeyUp, {}, key});
+    for (const std::string& key : keysHeld_)
+        queue_.push_back({Queued::Kind::KeyUp, {}, key});
 }
 
 Vector2 InputSystem::ToPixels(Vector2 fraction) const noexcept {
@@ -125,7 +137,9 @@ void InputSystem::ApplyQueue() {
             }
             position_ = ToPixels(e.at);
             break;
-        case Queued::Kind::PointerMove: position_ = ToPixels(e.at); break;
+        case Queued::Kind::PointerMove:
+            position_ = ToPixels(e.at);
+            break;
         case Queued::Kind::PointerUp:
             if (held_) {
                 if (pointerChanged) return;
@@ -157,10 +171,14 @@ void InputSystem::ReadInput() {
 }
 
 void InputSystem::Dispatch() {
-    PointerEvent event{.position = position_, .canvasPosition = position_, .delta = delta_,
-                       .pressPosition = pressPosition_, .pressed = pressed_};
+    PointerEvent event{.position = position_,
+                       .canvasPosition = position_,
+                       .delta = delta_,
+                       .pressPosition = pressPosition_,
+                       .pressed = pressed_};
     auto inCanvas = [&](const SceneObject& object) {
-        if (const Canvas* canvas = Canvas::Of(object)) event.canvasPosition = canvas->ScreenToCanvas(position_);
+        if (const Canvas* canvas = Canvas::Of(object))
+            event.canvasPosition = canvas->ScreenToCanvas(position_);
     };
 
     if (wentDown_) {
@@ -184,7 +202,8 @@ void InputSystem::Dispatch() {
         // A tap clicks only when the finger lifts over the control it pressed.
         SceneObject* hit = UI::Raycast(position_);
         if (hit && &UI::PointerReceiver(*hit) == pressed && pressed->activeInHierarchy()) {
-            for (Button* button : pressed->GetComponents<Button>()) button->Click();
+            for (Button* button : pressed->GetComponents<Button>())
+                button->Click();
         }
     }
 }

@@ -39,7 +39,7 @@ namespace platform {
 class SceneObject;
 
 class InputSystem : public EngineModule {
-public:
+  public:
     /// The portrait window size the game is laid out for.
     static constexpr Vector2 kDefaultScreenSize{540, 960};
 
@@ -100,7 +100,7 @@ public:
     void ReadInput() override;
     void SceneLoaded() override;
 
-private:
+  private:
     struct Queued {
         enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, KeyTap } kind;
         Vector2 at{0, 0}; // 0..1 of the screen

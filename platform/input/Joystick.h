@@ -37,7 +37,7 @@ struct JoystickDef {
 };
 
 class Joystick : public Component {
-public:
+  public:
     using Definition = JoystickDef;
     explicit Joystick(JoystickDef def = {});
 
@@ -79,7 +79,7 @@ public:
 
     void Awake() override;
 
-private:
+  private:
     [[nodiscard]] float Snap(float value) const noexcept;
 
     float handleRange_;

@@ -62,7 +62,8 @@ bool SdlInput::Handle(const SDL_Event& event, InputSystem& input) {
     }
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            input.SetScreenSize(static_cast<float>(event.window.data1), static_cast<float>(event.window.data2));
+            input.SetScreenSize(static_cast<float>(event.window.data1),
+                                static_cast<float>(event.window.data2));
             return true;
         }
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -73,7 +74,8 @@ bool SdlInput::Handle(const SDL_Event& event, InputSystem& input) {
             return true;
         }
         return false;
-    default: return false;
+    default:
+        return false;
     }
 }
 

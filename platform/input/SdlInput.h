@@ -18,11 +18,11 @@ namespace platform {
 class InputSystem;
 
 class SdlInput {
-public:
+  public:
     /// Queues what `event` means for input on `input`; returns whether it was an input event.
     bool Handle(const SDL_Event& event, InputSystem& input);
 
-private:
+  private:
     std::int64_t finger_ = -1; // the finger that is the primary pointer, -1 when none
     bool mouseHeld_ = false;
 };

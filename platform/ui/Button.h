@@ -24,7 +24,7 @@ struct ButtonDef {
 };
 
 class Button : public Component {
-public:
+  public:
     using Definition = ButtonDef;
     explicit Button(ButtonDef def = {});
 
@@ -47,7 +47,7 @@ public:
     void Awake() override;
     void OnEnable() override;
 
-private:
+  private:
     void ApplyTint();
 
     ButtonDef def_;

@@ -26,7 +26,7 @@ struct CanvasDef {
 };
 
 class Canvas : public Component {
-public:
+  public:
     using Definition = CanvasDef;
     explicit Canvas(CanvasDef def = {});
 
@@ -51,7 +51,7 @@ public:
 
     void Awake() override;
 
-private:
+  private:
     CanvasDef def_;
 };
 

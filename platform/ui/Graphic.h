@@ -15,7 +15,7 @@ namespace platform {
 class UIRect;
 
 class Graphic : public Component {
-public:
+  public:
     [[nodiscard]] Color color() const noexcept { return color_; }
     void SetColor(const Color& color) noexcept { color_ = color; }
     /// The colour's alpha, 0..1.
@@ -36,10 +36,10 @@ public:
     /// The rectangle this graphic covers, or null when its object has no UIRect.
     [[nodiscard]] UIRect* rect() const;
 
-protected:
+  protected:
     Graphic(Color color, bool raycastTarget) : color_(color), raycastTarget_(raycastTarget) {}
 
-private:
+  private:
     Color color_;
     Color tint_ = Color::White();
     bool raycastTarget_;

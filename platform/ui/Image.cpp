@@ -35,7 +35,8 @@ std::vector<Vector2> RadialShape(float amount, int origin, bool clockwise) {
     std::sort(corners.begin(), corners.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
     std::vector<Vector2> shape{{0.5f, 0.5f}, EdgePoint(start)};
-    for (const auto& [along, corner] : corners) shape.push_back(corner);
+    for (const auto& [along, corner] : corners)
+        shape.push_back(corner);
     shape.push_back(EdgePoint(start + turn * sweep));
     return shape;
 }

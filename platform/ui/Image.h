@@ -30,7 +30,7 @@ struct ImageDef {
 };
 
 class Image : public Graphic {
-public:
+  public:
     using Definition = ImageDef;
     explicit Image(ImageDef def = {});
 
@@ -55,7 +55,7 @@ public:
     /// be drawn as a triangle fan around its first point; empty when nothing shows.
     [[nodiscard]] std::vector<Vector2> FilledShape() const;
 
-private:
+  private:
     Sprite sprite_;
     float fillAmount_ = 1;
     FillMethod fillMethod_;

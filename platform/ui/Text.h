@@ -12,9 +12,15 @@
 namespace platform {
 
 enum class TextAlignment {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 struct TextDef {
@@ -27,7 +33,7 @@ struct TextDef {
 };
 
 class Text : public Graphic {
-public:
+  public:
     using Definition = TextDef;
     explicit Text(TextDef def = {});
 
@@ -39,7 +45,7 @@ public:
     [[nodiscard]] TextAlignment alignment() const noexcept { return alignment_; }
     void SetAlignment(TextAlignment alignment) noexcept { alignment_ = alignment; }
 
-private:
+  private:
     std::string text_;
     int fontSize_;
     TextAlignment alignment_;

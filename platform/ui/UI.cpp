@@ -30,16 +30,15 @@ bool CatchesPointerAt(const SceneObject& object, Vector2 canvasPoint) {
 }
 
 // Visits `object` and everything active below it in draw order.
-template <typename Visit>
-void Walk(SceneObject& object, Visit& visit) {
+template <typename Visit> void Walk(SceneObject& object, Visit& visit) {
     if (!object.activeSelf()) return;
     visit(object);
-    for (Transform* child : object.transform().children()) Walk(child->object(), visit);
+    for (Transform* child : object.transform().children())
+        Walk(child->object(), visit);
 }
 
 // Calls `visit(canvas, object)` for every object under the scene's root canvases, back to front.
-template <typename Visit>
-void WalkCanvases(Visit visit) {
+template <typename Visit> void WalkCanvases(Visit visit) {
     Scene* scene = Scene::Active();
     if (!scene) return;
     for (SceneObject* root : scene->roots()) {
@@ -116,7 +115,8 @@ void UI::RegisterProbeFields() {
     registered = true;
     StateDump::AddProbeExtension([](const SceneObject& object, nlohmann::json& line) {
         if (const auto* text = object.GetComponent<Text>()) line["text"] = text->text();
-        if (const auto* image = object.GetComponent<Image>()) line["fill"] = StateDump::ShortFloat(image->fillAmount());
+        if (const auto* image = object.GetComponent<Image>())
+            line["fill"] = StateDump::ShortFloat(image->fillAmount());
         if (const auto* button = object.GetComponent<Button>()) line["interactable"] = button->interactable();
     });
 }

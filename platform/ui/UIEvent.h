@@ -16,12 +16,11 @@ namespace platform {
 class Component;
 
 class UIEvent {
-public:
+  public:
     /// Adds `listener`; listeners run in the order they were added.
     void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
     /// Adds `method` of `target`; skipped once `target` is destroyed.
-    template <typename T>
-    void AddListener(T& target, void (T::*method)()) {
+    template <typename T> void AddListener(T& target, void (T::*method)()) {
         static_assert(std::is_base_of_v<Component, T>, "a member listener belongs to a component");
         listeners_.push_back([ref = Ref<T>(target), method] {
             if (T* t = ref.get()) (t->*method)();
@@ -35,7 +34,7 @@ public:
     /// lines. Listeners added or removed by a listener take effect from the next call.
     void Invoke(Component& source, const char* callback);
 
-private:
+  private:
     std::vector<std::function<void()>> listeners_;
 };
 

@@ -55,7 +55,8 @@ std::array<Vector2, 4> UIRect::ScreenCorners() const {
     const Canvas* canvas = Canvas::Of(object());
     if (!canvas) return {};
     auto corners = CanvasCorners();
-    for (Vector2& c : corners) c = canvas->CanvasToScreen(c);
+    for (Vector2& c : corners)
+        c = canvas->CanvasToScreen(c);
     return corners;
 }
 

@@ -25,14 +25,15 @@ struct Watcher : Component {
 };
 
 class InputSystemTest : public uitest::UIFixture {
-protected:
+  protected:
     void SetUp() override {
         UIFixture::SetUp();
         watcher = &SceneObject::Create("Watcher").AddComponent<Watcher>();
     }
     Watcher* watcher = nullptr;
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Frame();
+        for (int i = 0; i < n; ++i)
+            engine.Frame();
     }
 };
 
@@ -69,8 +70,11 @@ TEST_F(InputSystemTest, AKeyIsPressedForOneFrame) {
 }
 
 TEST_F(InputSystemTest, KeyNamesIgnoreCaseAndTheBackButtonIsEscape) {
-    for (auto [queued, asked] : {std::pair{"Back", "Escape"}, {"AC Back", "Escape"}, {"escape", "Escape"},
-                                 {"Space", "space"}, {"u", "U"}}) {
+    for (auto [queued, asked] : {std::pair{"Back", "Escape"},
+                                 {"AC Back", "Escape"},
+                                 {"escape", "Escape"},
+                                 {"Space", "space"},
+                                 {"u", "U"}}) {
         input.QueueKey(queued);
         engine.Frame();
         EXPECT_TRUE(Input::GetKeyDown(asked)) << queued << " as " << asked;

@@ -31,11 +31,10 @@ struct FloatingStick : Joystick {
 };
 
 class JoystickTest : public uitest::UIFixture {
-protected:
+  protected:
     // A touch area over the whole screen; the ring, 200 canvas pixels across (a radius of 50
     // screen pixels at this screen size), sits 400 below the middle.
-    template <typename T = Joystick>
-    T& MakeStick(JoystickDef def = {}) {
+    template <typename T = Joystick> T& MakeStick(JoystickDef def = {}) {
         auto& area = UIRect::CreateChild(*canvasObject, "Joystick", {.fillParent = true});
         auto& ring = UIRect::CreateChild(area.object(), "Background", {.size = {200, 200}}, {0, -400});
         ring.object().AddComponent<Image>();
@@ -122,7 +121,8 @@ TEST_F(JoystickTest, AScenarioDrivesTheAxes) {
     ASSERT_TRUE(std::holds_alternative<Scenario>(parsed)) << std::get<std::string>(parsed);
     std::ostringstream out;
     ScenarioRunner runner(std::get<Scenario>(parsed), input.ScenarioHooks(), out);
-    while (runner.Advance(engine) == ScenarioRunner::Status::Running) engine.Frame();
+    while (runner.Advance(engine) == ScenarioRunner::Status::Running)
+        engine.Frame();
     EXPECT_NEAR(stick.Vertical(), 1, 1e-3);
     EXPECT_NEAR(stick.Horizontal(), 0, 1e-5);
 }

@@ -44,10 +44,11 @@ SDL_Event Key(Uint32 type, SDL_Keycode code) {
 }
 
 class SdlInputTest : public uitest::UIFixture {
-protected:
+  protected:
     // Feeds the events, runs a frame, and reports the pointer as D(own) H(eld) U(p) and its position.
     std::string Step(std::initializer_list<SDL_Event> events) {
-        for (const SDL_Event& e : events) sdl.Handle(e, input);
+        for (const SDL_Event& e : events)
+            sdl.Handle(e, input);
         engine.Frame();
         std::string s;
         s += Input::GetPointerDown() ? 'D' : '-';
@@ -69,13 +70,16 @@ TEST_F(SdlInputTest, TheLeftMouseButtonIsThePointer) {
 }
 
 TEST_F(SdlInputTest, TheFirstFingerIsThePointerAndMadeUpMouseEventsAreSkipped) {
-    EXPECT_EQ(Step({Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), Mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)}),
+    EXPECT_EQ(Step({Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f),
+                    Mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)}),
               "DH- 270,480");
-    EXPECT_EQ(Step({Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f), Finger(SDL_FINGERMOTION, 8, 0.2f, 0.2f)}), "-H- 270,480")
+    EXPECT_EQ(Step({Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f), Finger(SDL_FINGERMOTION, 8, 0.2f, 0.2f)}),
+              "-H- 270,480")
         << "a second finger is ignored";
     EXPECT_EQ(Step({Finger(SDL_FINGERUP, 8, 0.2f, 0.2f)}), "-H- 270,480");
     EXPECT_EQ(Step({Finger(SDL_FINGERMOTION, 7, 0.25f, 0.5f)}), "-H- 135,480");
-    EXPECT_EQ(Step({Finger(SDL_FINGERUP, 7, 0.25f, 0.5f), Mouse(SDL_MOUSEBUTTONUP, 1, 1, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)}),
+    EXPECT_EQ(Step({Finger(SDL_FINGERUP, 7, 0.25f, 0.5f),
+                    Mouse(SDL_MOUSEBUTTONUP, 1, 1, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)}),
               "--U 135,480");
     EXPECT_EQ(Step({Finger(SDL_FINGERDOWN, 9, 0.5f, 0.5f, SDL_MOUSE_TOUCHID)}), "--- 135,480")
         << "touches made up from the mouse are skipped";

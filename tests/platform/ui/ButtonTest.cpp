@@ -26,7 +26,7 @@ struct Counter : Component {
 };
 
 class ButtonTest : public uitest::UIFixture {
-protected:
+  protected:
     // A 200×200 button left of the middle and a plain image right of it.
     void SetUp() override {
         UIFixture::SetUp();
@@ -54,8 +54,9 @@ TEST_F(ButtonTest, ClicksOnlyWhenReleasedOverItselfAfterAPressOnIt) {
         Vector2 press, release;
         int clicks;
     };
-    for (const Case& c : {Case{"tap", kOnButton, kOnButton, 1}, Case{"slid off", kOnButton, kOnImage, 0},
-                          Case{"slid on", kOnImage, kOnButton, 0}, Case{"slid off and back", kOnButton, kOnButton, 1}}) {
+    for (const Case& c :
+         {Case{"tap", kOnButton, kOnButton, 1}, Case{"slid off", kOnButton, kOnImage, 0},
+          Case{"slid on", kOnImage, kOnButton, 0}, Case{"slid off and back", kOnButton, kOnButton, 1}}) {
         clicks = 0;
         Press(c.press);
         if (std::string(c.what) == "slid off and back") Move(kOnNothing);
@@ -153,7 +154,8 @@ TEST_F(ButtonTest, ClickPathLiftsAHeldPointerFirst) {
     auto& log = image->AddComponent<PointerLog>();
     Press(kOnImage);
     ASSERT_TRUE(UI::ClickPath("Canvas/Button"));
-    for (int i = 0; i < 3; ++i) engine.Frame();
+    for (int i = 0; i < 3; ++i)
+        engine.Frame();
     EXPECT_EQ(log.events, (std::vector<std::string>{"down", "up"}));
     EXPECT_EQ(clicks, 1);
 }

@@ -39,7 +39,8 @@ TEST_F(CanvasTest, ElementsArePlacedInCanvasPixels) {
     EXPECT_EQ(child.CanvasCenter(), (Vector2{640, 1010}));
 
     panel.transform().SetPosition({540, -600, 0}); // the upgrade sheet slid out
-    for (Vector2 corner : panel.ScreenCorners()) EXPECT_GT(corner.y, 960) << "below the bottom edge";
+    for (Vector2 corner : panel.ScreenCorners())
+        EXPECT_GT(corner.y, 960) << "below the bottom edge";
     EXPECT_EQ(UI::Raycast({270, 959}), nullptr);
 
     input.SetScreenSize(1080, 1920); // a bigger window: same canvas, twice the pixels

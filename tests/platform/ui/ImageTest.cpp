@@ -22,8 +22,14 @@ float Area(const std::vector<Vector2>& polygon) {
 
 TEST(Image, FillAmountStaysWithinZeroAndOne) {
     const float inf = std::numeric_limits<float>::infinity();
-    for (auto [given, kept] : {std::pair{-0.5f, 0.0f}, {0.0f, 0.0f}, {0.3f, 0.3f}, {1.0f, 1.0f}, {1.02f, 1.0f},
-                               {inf, 1.0f}, {-inf, 0.0f}, {std::nanf(""), 0.0f}}) {
+    for (auto [given, kept] : {std::pair{-0.5f, 0.0f},
+                               {0.0f, 0.0f},
+                               {0.3f, 0.3f},
+                               {1.0f, 1.0f},
+                               {1.02f, 1.0f},
+                               {inf, 1.0f},
+                               {-inf, 0.0f},
+                               {std::nanf(""), 0.0f}}) {
         Image image;
         image.SetFillAmount(0.5f);
         image.SetFillAmount(image.fillAmount() + given - 0.5f); // as a bar adds to itself
@@ -55,15 +61,20 @@ TEST(Image, FilledShapeCoversTheFillAmountFromItsOrigin) {
     };
     auto inside = [](const std::vector<Vector2>& fan, Vector2 p) {
         // A point is in the fan when it lies in one of its triangles around the first point.
-        auto cross = [](Vector2 a, Vector2 b, Vector2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+        auto cross = [](Vector2 a, Vector2 b, Vector2 c) {
+            return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        };
         for (std::size_t i = 1; i + 1 < fan.size(); ++i) {
-            const float d1 = cross(fan[0], fan[i], p), d2 = cross(fan[i], fan[i + 1], p), d3 = cross(fan[i + 1], fan[0], p);
+            const float d1 = cross(fan[0], fan[i], p), d2 = cross(fan[i], fan[i + 1], p),
+                        d3 = cross(fan[i + 1], fan[0], p);
             if ((d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0)) return true;
         }
         return false;
     };
     for (const Case& c : cases) {
-        const Image image(ImageDef{.fillAmount = c.amount, .fillMethod = c.method, .fillOrigin = c.origin,
+        const Image image(ImageDef{.fillAmount = c.amount,
+                                   .fillMethod = c.method,
+                                   .fillOrigin = c.origin,
                                    .fillClockwise = c.clockwise});
         const auto shape = image.FilledShape();
         const auto label = ::testing::Message() << static_cast<int>(c.method) << " origin " << c.origin
@@ -73,5 +84,6 @@ TEST(Image, FilledShapeCoversTheFillAmountFromItsOrigin) {
         EXPECT_FALSE(inside(shape, c.outside)) << label;
     }
     EXPECT_TRUE(Image(ImageDef{.fillAmount = 0}).FilledShape().empty());
-    EXPECT_NEAR(Area(Image(ImageDef{.fillAmount = 1, .fillMethod = FillMethod::Radial360}).FilledShape()), 1, 1e-6);
+    EXPECT_NEAR(Area(Image(ImageDef{.fillAmount = 1, .fillMethod = FillMethod::Radial360}).FilledShape()), 1,
+                1e-6);
 }

@@ -21,7 +21,8 @@ TEST_F(UIProbeTest, ProbeLinesShowTextFillAndInteractable) {
     EXPECT_EQ(barLine["fill"], 0.57);
     EXPECT_EQ(barLine["interactable"], false);
     EXPECT_FALSE(barLine.contains("text"));
-    EXPECT_EQ(barLine["position"], nlohmann::json::parse("[540, 360, 0]")) << "world positions are canvas pixels";
+    EXPECT_EQ(barLine["position"], nlohmann::json::parse("[540, 360, 0]"))
+        << "world positions are canvas pixels";
     const auto labelLine = StateDump::Probe(label, "Canvas/Bar/Label");
     EXPECT_EQ(labelLine["text"], "%57");
     EXPECT_FALSE(labelLine.contains("fill"));

@@ -12,7 +12,7 @@ using namespace platform;
 namespace {
 
 class UIRaycastTest : public uitest::UIFixture {
-protected:
+  protected:
     // Two full-size images at the middle of the screen; `top` is drawn over `bottom`.
     void SetUp() override {
         UIFixture::SetUp();
@@ -43,8 +43,14 @@ TEST_F(UIRaycastTest, WhatDoesNotCatchThePointerIsSkipped) {
         {"parent inactive", [](SceneObject& o) { o.transform().parent()->object().SetActive(false); }},
         {"not a raycast target", [](SceneObject& o) { o.GetComponent<Image>()->SetRaycastTarget(false); }},
         {"image disabled", [](SceneObject& o) { o.GetComponent<Image>()->SetEnabled(false); }},
-        {"scaled to zero", [](SceneObject& o) { o.transform().SetLocalScale({0, 0, 0}); }},
-        {"moved away", [](SceneObject& o) { o.GetComponent<UIRect>()->SetAnchoredPosition({0, -600}); }},
+        {"scaled to zero",
+         [](SceneObject& o) {
+             o.transform().SetLocalScale({0, 0, 0});
+         }},
+        {"moved away",
+         [](SceneObject& o) {
+             o.GetComponent<UIRect>()->SetAnchoredPosition({0, -600});
+         }},
     };
     for (const auto& [what, change] : cases) {
         SceneObject& holder = Element(what, {0, 0}, {400, 400}).object();
@@ -67,8 +73,11 @@ TEST_F(UIRaycastTest, LabelsLetThePointerThroughUnlessAsked) {
 
 TEST_F(UIRaycastTest, HitsFollowScaleAndEdges) {
     // 400 canvas pixels wide around the middle: x from 340 to 740; scaled by 0.5 from 440 to 640.
-    for (auto [scale, x, hit] : {std::tuple{1.0f, 345.0f, true}, {1.0f, 335.0f, false}, {0.5f, 445.0f, true},
-                                 {0.5f, 435.0f, false}, {2.0f, 150.0f, true}}) {
+    for (auto [scale, x, hit] : {std::tuple{1.0f, 345.0f, true},
+                                 {1.0f, 335.0f, false},
+                                 {0.5f, 445.0f, true},
+                                 {0.5f, 435.0f, false},
+                                 {2.0f, 150.0f, true}}) {
         top->transform().SetLocalScale({scale, scale, 1});
         bottom->SetActive(false);
         EXPECT_EQ(UI::Raycast(canvas->CanvasToScreen({x, 960})) == top, hit) << scale << " at " << x;
@@ -86,7 +95,8 @@ TEST_F(UIRaycastTest, APressGoesToTheNearestButtonOrJoystickAbove) {
 
     auto& stick = Element("Stick", {0, 0}, {600, 600});
     stick.object().AddComponent<Joystick>();
-    EXPECT_EQ(HitAtMiddle(), &stick.object()) << "a joystick's touch area catches the pointer without an image";
+    EXPECT_EQ(HitAtMiddle(), &stick.object())
+        << "a joystick's touch area catches the pointer without an image";
 }
 
 TEST_F(UIRaycastTest, DrawListIsBackToFront) {

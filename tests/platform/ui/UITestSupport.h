@@ -16,7 +16,7 @@
 namespace uitest {
 
 class UIFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         platform::Log::SetEcho(false);
         platform::Log::Clear();
@@ -29,7 +29,8 @@ protected:
     /// A child element of `parent` (the canvas when null) at anchored `position`, canvas pixels.
     platform::UIRect& Element(const char* name, platform::Vector2 position, platform::Vector2 size,
                               platform::SceneObject* parent = nullptr) {
-        return platform::UIRect::CreateChild(parent ? *parent : *canvasObject, name, {.size = size}, position);
+        return platform::UIRect::CreateChild(parent ? *parent : *canvasObject, name, {.size = size},
+                                             position);
     }
 
     /// The screen fraction (0..1 from the top left) of a canvas point.
