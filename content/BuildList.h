@@ -7,3 +7,6 @@ class SceneList;
 
 /// Appends every scene of the build to `scenes`, in build order.
 void AddBuildScenes(platform::SceneList& scenes);
+
+/// Makes the event hub's five events raisable from scenarios by name (`raise OnSceneEnd`).
+void RegisterScenarioEvents();

@@ -51,25 +51,28 @@ void LevelManager::OpenSelectedLevel(int levelNumber) {
     // Content faults (a missing level item, layout or quest list) are named in the log and the
     // level stays closed, rather than reading past the end of a list.
     if (gameLevel < 0 || gameLevel >= static_cast<int>(levelItems.size())) {
-        platform::Log::Error(Describe() + ": there is no level item " + std::to_string(gameLevel) + " (it has " +
-                             std::to_string(levelItems.size()) + ")");
+        platform::Log::Error(Describe() + ": there is no level item " + std::to_string(gameLevel) +
+                             " (it has " + std::to_string(levelItems.size()) + ")");
         return;
     }
     const auto& layouts = levelItems[static_cast<std::size_t>(gameLevel)].levelObject;
-    if (levelNumber < 0 || levelNumber >= static_cast<int>(layouts.size()) || !layouts[static_cast<std::size_t>(levelNumber)]) {
+    if (levelNumber < 0 || levelNumber >= static_cast<int>(layouts.size()) ||
+        !layouts[static_cast<std::size_t>(levelNumber)]) {
         platform::Log::Error(Describe() + ": level item " + std::to_string(gameLevel) + " has no layout " +
                              std::to_string(levelNumber));
         return;
     }
     const platform::Template& layout = *layouts[static_cast<std::size_t>(levelNumber)];
-    platform::SceneObject& level = platform::Instantiate(layout, kLevelPosition, platform::Math::Identity(), nullptr);
+    platform::SceneObject& level =
+        platform::Instantiate(layout, kLevelPosition, platform::Math::Identity(), nullptr);
     if (const auto* levelQuests = level.GetComponent<LevelQuests>()) {
         quests = levelQuests->quests;
     } else {
         platform::Log::Error(Describe() + ": the level object " + level.Path() + " has no LevelQuests");
         quests.clear();
     }
-    if (platform::Transform* canvas = levelCanvas.get()) platform::Tween::Scale(*canvas, platform::Math::Zero, 0.5f);
+    if (platform::Transform* canvas = levelCanvas.get())
+        platform::Tween::Scale(*canvas, platform::Math::Zero, 0.5f);
     StartRoutine(StartFirstQuest());
 }
 
@@ -77,7 +80,8 @@ platform::Routine LevelManager::StartFirstQuest() {
     co_await platform::Wait(0.5f);
     if (UIManager* hud = UIManager::instance.get()) {
         platform::Transform* panels = hud->inGameParent.get();
-        if (panels && panels->childCount() > kQuestGroupChild) panels->GetChild(kQuestGroupChild).object().SetActive(true);
+        if (panels && panels->childCount() > kQuestGroupChild)
+            panels->GetChild(kQuestGroupChild).object().SetActive(true);
     }
     if (IsQuestIndex(questNumber)) {
         if (QuestManager* quest = quests[static_cast<std::size_t>(questNumber)].get()) quest->StartQuest();

@@ -14,4 +14,6 @@ void PreferenceManager::SetCurrentLevel(int targetValue) { Preferences::SetInt("
 
 int PreferenceManager::GetEventLevel() const { return Preferences::GetInt("EventLevel", 1); }
 
-void PreferenceManager::SetEventLevel() { Preferences::SetInt("EventLevel", Preferences::GetInt("EventLevel", 1) + 1); }
+void PreferenceManager::SetEventLevel() {
+    Preferences::SetInt("EventLevel", Preferences::GetInt("EventLevel", 1) + 1);
+}

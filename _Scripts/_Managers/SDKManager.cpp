@@ -23,7 +23,8 @@ void SDKManager::SetEvents(bool enable) {
 }
 
 SDKManager::MissionRecord SDKManager::ComposeMissionRecord(int eventLevel) {
-    return {{platform::Format::Fill("missionName: {0}", eventLevel), platform::Format::Fill("{0:D3}", eventLevel)}};
+    return {{platform::Format::Fill("missionName: {0}", eventLevel),
+             platform::Format::Fill("{0:D3}", eventLevel)}};
 }
 
 void SDKManager::SceneStartSDKManager() {

@@ -19,10 +19,15 @@ void SceneSystem::OnDisable() { SetEvents(false); }
 
 void SceneSystem::SceneLoader() {
     switch (sceneType) {
-    case SceneTypes::Game: EventManager::SceneStartEvent(); break;
-    case SceneTypes::Loading: StartRoutine(LoadGameScene()); break;
+    case SceneTypes::Game:
+        EventManager::SceneStartEvent();
+        break;
+    case SceneTypes::Loading:
+        StartRoutine(LoadGameScene());
+        break;
     case SceneTypes::Logo:
-    case SceneTypes::None: break; // the logo scene waits for the SDK's readiness
+    case SceneTypes::None:
+        break; // the logo scene waits for the SDK's readiness
     }
 }
 

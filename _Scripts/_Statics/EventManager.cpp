@@ -16,8 +16,10 @@ bool EventManager::RaiseByName(std::string_view name) {
         platform::Event& event;
     };
     const Entry entries[] = {
-        {"OnSceneStart", "SceneStartEvent", OnSceneStart}, {"OnGameStart", "GameStartEvent", OnGameStart},
-        {"OnWin", "WinEvent", OnWin},                      {"OnLose", "LoseEvent", OnLose},
+        {"OnSceneStart", "SceneStartEvent", OnSceneStart},
+        {"OnGameStart", "GameStartEvent", OnGameStart},
+        {"OnWin", "WinEvent", OnWin},
+        {"OnLose", "LoseEvent", OnLose},
         {"OnSceneEnd", "SceneEndEvent", OnSceneEnd},
     };
     for (const Entry& e : entries) {

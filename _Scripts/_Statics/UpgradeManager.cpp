@@ -8,7 +8,9 @@ using platform::Preferences;
 
 namespace {
 
-void AddInt(std::string_view key, int amount) { Preferences::SetInt(key, Preferences::GetInt(key, 0) + amount); }
+void AddInt(std::string_view key, int amount) {
+    Preferences::SetInt(key, Preferences::GetInt(key, 0) + amount);
+}
 void AddFloat(std::string_view key, float amount) {
     Preferences::SetFloat(key, Preferences::GetFloat(key, 0.0f) + amount);
 }
@@ -41,11 +43,17 @@ float UpgradeManager::GetCarryingCapacity() { return Preferences::GetFloat("Carr
 void UpgradeManager::UpgradeCarryingCapacity(float upgradeVal) { AddFloat("CarryingCapacity", upgradeVal); }
 
 int UpgradeManager::GetCharacterSpeedMoney() { return Preferences::GetInt("CharacterSpeedMoney", 0); }
-void UpgradeManager::IncreaseCharacterSpeedMoney(int increaseAmount) { AddInt("CharacterSpeedMoney", increaseAmount); }
+void UpgradeManager::IncreaseCharacterSpeedMoney(int increaseAmount) {
+    AddInt("CharacterSpeedMoney", increaseAmount);
+}
 int UpgradeManager::GetSawBladeSizeMoney() { return Preferences::GetInt("SawBladeSizeMoney", 0); }
-void UpgradeManager::IncreaseSawBladeSizeMoney(int increaseAmount) { AddInt("SawBladeSizeMoney", increaseAmount); }
+void UpgradeManager::IncreaseSawBladeSizeMoney(int increaseAmount) {
+    AddInt("SawBladeSizeMoney", increaseAmount);
+}
 int UpgradeManager::GetSawBladePowerMoney() { return Preferences::GetInt("SawBladePowerMoney", 0); }
-void UpgradeManager::IncreaseSawBladePowerMoney(int increaseAmount) { AddInt("SawBladePowerMoney", increaseAmount); }
+void UpgradeManager::IncreaseSawBladePowerMoney(int increaseAmount) {
+    AddInt("SawBladePowerMoney", increaseAmount);
+}
 int UpgradeManager::GetCarryingCapacityMoney() { return Preferences::GetInt("CarryingCapacityMoney", 0); }
 void UpgradeManager::IncreaseCarryingCapacityMoney(int increaseAmount) {
     AddInt("CarryingCapacityMoney", increaseAmount);
@@ -81,7 +89,8 @@ int UpgradeManager::GetGreenButterflyValue() { return Preferences::GetInt("Green
 int UpgradeManager::GetGoldButterflyValue() { return Preferences::GetInt("GoldButterflyDiamond", 0); }
 int UpgradeManager::GetPinkButterflyValue() { return Preferences::GetInt("PinkButterflyDiamond", 0); }
 void UpgradeManager::IncreaseGreenButterflyDiamond(int increaseAmount) {
-    IncreaseButterfly("GreenButterflyDiamond", "GreenDollarMultiplier", "GreenButterflyAmount", increaseAmount);
+    IncreaseButterfly("GreenButterflyDiamond", "GreenDollarMultiplier", "GreenButterflyAmount",
+                      increaseAmount);
 }
 void UpgradeManager::IncreaseGoldButterflyDiamond(int increaseAmount) {
     IncreaseButterfly("GoldButterflyDiamond", "GoldMultiplier", "GoldButterflyAmount", increaseAmount);
@@ -89,13 +98,18 @@ void UpgradeManager::IncreaseGoldButterflyDiamond(int increaseAmount) {
 void UpgradeManager::IncreasePinkButterflyDiamond(int increaseAmount) {
     IncreaseButterfly("PinkButterflyDiamond", "GemMultiplier", "PinkButterflyAmount", increaseAmount);
 }
-float UpgradeManager::GetGreenDollarMultiplier() { return Preferences::GetFloat("GreenDollarMultiplier", 0.0f); }
+float UpgradeManager::GetGreenDollarMultiplier() {
+    return Preferences::GetFloat("GreenDollarMultiplier", 0.0f);
+}
 float UpgradeManager::GetGoldMultiplier() { return Preferences::GetFloat("GoldMultiplier", 0.0f); }
 float UpgradeManager::GetGemMultiplier() { return Preferences::GetFloat("GemMultiplier", 0.0f); }
 bool UpgradeManager::UpdateButterflyUI() {
-    return Preferences::GetInt("GreenButterflyAmount", 0) > 0 || Preferences::GetInt("GoldButterflyAmount", 0) > 0 ||
+    return Preferences::GetInt("GreenButterflyAmount", 0) > 0 ||
+           Preferences::GetInt("GoldButterflyAmount", 0) > 0 ||
            Preferences::GetInt("PinkButterflyAmount", 0) > 0;
 }
 
 std::string UpgradeManager::IsFirstDiamondOBL() { return Preferences::GetString("FirstDiamond", ""); }
-void UpgradeManager::DiamondOnBoardingSituation(const std::string& val) { Preferences::SetString("FirstDiamond", val); }
+void UpgradeManager::DiamondOnBoardingSituation(const std::string& val) {
+    Preferences::SetString("FirstDiamond", val);
+}

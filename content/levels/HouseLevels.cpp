@@ -18,9 +18,15 @@ struct HouseLevel {
 };
 
 constexpr std::array<HouseLevel, 3> kHouses{{
-    {"Cottage", 0, {"Mow the garden", "Carry out the trash", "Lay the floor", "Build the walls", "Place the furniture"}},
-    {"Farmhouse", 500, {"Mow the meadow", "Clear the barn", "Lay the wooden floor", "Raise the walls", "Furnish the rooms"}},
-    {"Villa", 1500, {"Mow the lawn", "Empty the garage", "Tile the hall", "Build the terrace walls", "Set up the lounge"}},
+    {"Cottage",
+     0,
+     {"Mow the garden", "Carry out the trash", "Lay the floor", "Build the walls", "Place the furniture"}},
+    {"Farmhouse",
+     500,
+     {"Mow the meadow", "Clear the barn", "Lay the wooden floor", "Raise the walls", "Furnish the rooms"}},
+    {"Villa",
+     1500,
+     {"Mow the lawn", "Empty the garage", "Tile the hall", "Build the terrace walls", "Set up the lounge"}},
 }};
 
 void BuildHouse(const HouseLevel& house, platform::SceneObject& root) {
@@ -39,7 +45,8 @@ const std::array<platform::Template, kHouses.size()>& HouseTemplates() {
         std::array<platform::Template, kHouses.size()> built;
         for (std::size_t i = 0; i < kHouses.size(); ++i) {
             const HouseLevel& house = kHouses[i];
-            built[i] = {.name = house.name, .build = [&house](platform::SceneObject& root) { BuildHouse(house, root); }};
+            built[i] = {.name = house.name,
+                        .build = [&house](platform::SceneObject& root) { BuildHouse(house, root); }};
         }
         return built;
     }();
@@ -51,8 +58,12 @@ const std::array<platform::Template, kHouses.size()>& HouseTemplates() {
 std::vector<LevelItems> HouseLevelItems() {
     std::vector<LevelItems> items;
     for (const platform::Template& house : HouseTemplates()) {
-        items.push_back({.levelObject = {&house}, .grassNumber = 1, .floorNumber = 1, .wallNumber = 1,
-                         .furnitureNumber = 1, .trashCounter = 1});
+        items.push_back({.levelObject = {&house},
+                         .grassNumber = 1,
+                         .floorNumber = 1,
+                         .wallNumber = 1,
+                         .furnitureNumber = 1,
+                         .trashCounter = 1});
     }
     return items;
 }

@@ -9,7 +9,8 @@ Event::Event(std::string name) : name_(std::move(name)) {}
 
 Event::~Event() = default;
 
-EventHandlerId Event::AddHandler(const Component* owner, std::unique_ptr<MethodKey> key, std::function<void()> call) {
+EventHandlerId Event::AddHandler(const Component* owner, std::unique_ptr<MethodKey> key,
+                                 std::function<void()> call) {
     // Owners that died without unsubscribing are swept here too, so an event that is added to
     // on every scene load but seldom raised does not grow without bound.
     DropDeadOwners();

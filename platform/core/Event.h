@@ -37,12 +37,10 @@ public:
 
     /// Adds `owner`'s `method` as a handler. Adding the same pair twice makes it run twice.
     template <typename C, typename M>
-        requires std::is_base_of_v<M, C>
     void Add(C* owner, void (M::*method)());
     /// Removes the most recently added handler that is `owner`'s `method` (object and method
     /// compared); nothing happens when there is none.
     template <typename C, typename M>
-        requires std::is_base_of_v<M, C>
     void Remove(C* owner, void (M::*method)());
 
     /// Adds a plain function as a handler owned by `owner` (null: owned by nobody, so it is
@@ -86,7 +84,8 @@ private:
         [[nodiscard]] bool OwnerAlive() const noexcept { return !owner || (ownerLife && ownerLife->alive); }
     };
 
-    EventHandlerId AddHandler(const Component* owner, std::unique_ptr<MethodKey> key, std::function<void()> call);
+    EventHandlerId AddHandler(const Component* owner, std::unique_ptr<MethodKey> key,
+                              std::function<void()> call);
     void RemoveMethod(const Component* owner, const MethodKey& key);
     void DropDeadOwners();
 
@@ -98,9 +97,9 @@ private:
 // --- template definitions -------------------------------------------------------------------
 
 template <typename C, typename M>
-    requires std::is_base_of_v<M, C>
 void Event::Add(C* owner, void (M::*method)()) {
     static_assert(std::is_base_of_v<Component, C>, "an event handler's owner must be a Component");
+    static_assert(std::is_base_of_v<M, C>, "an event handler must be a method of its owner's class");
     if (!owner || !method) return;
     // The call goes through a Ref, so a handler that outlives its owner can never reach it.
     Ref<C> target(owner);
@@ -110,9 +109,9 @@ void Event::Add(C* owner, void (M::*method)()) {
 }
 
 template <typename C, typename M>
-    requires std::is_base_of_v<M, C>
 void Event::Remove(C* owner, void (M::*method)()) {
     static_assert(std::is_base_of_v<Component, C>, "an event handler's owner must be a Component");
+    static_assert(std::is_base_of_v<M, C>, "an event handler must be a method of its owner's class");
     if (!owner || !method) return;
     RemoveMethod(owner, MethodKeyOf<M>(method));
 }
