@@ -6,6 +6,7 @@
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/store/Preferences.h"
 #include "platform/tween/TweenSystem.h"
 
 namespace platform {
