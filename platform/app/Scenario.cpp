@@ -1,5 +1,6 @@
 #include "platform/app/Scenario.h"
 
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -23,6 +24,19 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
+// '#' starts a comment, except where it names a child: "Root/#2", "probe #0/Door".
+void StripComment(std::string& line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != '#') continue;
+        const bool namesChild = i + 1 < line.size() && std::isdigit(static_cast<unsigned char>(line[i + 1])) &&
+                                line.find_first_not_of(" \t") != i;
+        if (!namesChild) {
+            line.erase(i);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 std::variant<Scenario, std::string> ParseScenario(std::string_view text, std::string source) {
@@ -32,7 +46,7 @@ std::variant<Scenario, std::string> ParseScenario(std::string_view text, std::st
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
-        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        StripComment(line);
         const auto words = Words(line);
         if (words.empty()) continue;
         auto fail = [&](const std::string& why) { return source + ":" + std::to_string(number) + ": " + why; };

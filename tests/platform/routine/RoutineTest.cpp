@@ -98,8 +98,9 @@ TEST_F(RoutineFixture, StopsWhenObjectIsDestroyed) {
     auto& object = SceneObject::Create("Host");
     object.AddComponent<Host>().StartRoutine(Steps());
     Destroy(object);
+    Frame(); // the object lives to the end of this frame, so the routine still takes its step
     for (int i = 0; i < 60; ++i) Frame();
-    EXPECT_EQ(trace.size(), 1u);
+    EXPECT_EQ(trace, (std::vector<std::string>{"begin", "frame 1"}));
     EXPECT_EQ(scheduler.Count(), 0u);
 }
 
