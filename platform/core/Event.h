@@ -36,12 +36,10 @@ public:
     [[nodiscard]] const std::string& name() const noexcept { return name_; }
 
     /// Adds `owner`'s `method` as a handler. Adding the same pair twice makes it run twice.
-    template <typename C, typename M>
-    void Add(C* owner, void (M::*method)());
+    template <typename C, typename M> void Add(C* owner, void (M::*method)());
     /// Removes the most recently added handler that is `owner`'s `method` (object and method
     /// compared); nothing happens when there is none.
-    template <typename C, typename M>
-    void Remove(C* owner, void (M::*method)());
+    template <typename C, typename M> void Remove(C* owner, void (M::*method)());
 
     /// Adds a plain function as a handler owned by `owner` (null: owned by nobody, so it is
     /// dropped only by Remove or Clear). The id removes it again.
@@ -66,8 +64,7 @@ private:
         virtual ~MethodKey() = default;
         [[nodiscard]] virtual bool Equals(const MethodKey& other) const noexcept = 0;
     };
-    template <typename C>
-    struct MethodKeyOf final : MethodKey {
+    template <typename C> struct MethodKeyOf final : MethodKey {
         explicit MethodKeyOf(void (C::*m)()) : method(m) {}
         [[nodiscard]] bool Equals(const MethodKey& other) const noexcept override {
             const auto* same = dynamic_cast<const MethodKeyOf*>(&other);
@@ -96,8 +93,7 @@ private:
 
 // --- template definitions -------------------------------------------------------------------
 
-template <typename C, typename M>
-void Event::Add(C* owner, void (M::*method)()) {
+template <typename C, typename M> void Event::Add(C* owner, void (M::*method)()) {
     static_assert(std::is_base_of_v<Component, C>, "an event handler's owner must be a Component");
     static_assert(std::is_base_of_v<M, C>, "an event handler must be a method of its owner's class");
     if (!owner || !method) return;
@@ -108,8 +104,7 @@ void Event::Add(C* owner, void (M::*method)()) {
     });
 }
 
-template <typename C, typename M>
-void Event::Remove(C* owner, void (M::*method)()) {
+template <typename C, typename M> void Event::Remove(C* owner, void (M::*method)()) {
     static_assert(std::is_base_of_v<Component, C>, "an event handler's owner must be a Component");
     static_assert(std::is_base_of_v<M, C>, "an event handler must be a method of its owner's class");
     if (!owner || !method) return;
