@@ -218,15 +218,7 @@ void TweenRegistry::Report(const TweenExtras* extras, std::exception_ptr error) 
         ReportFault(extras->owner, "tween callback", error);
         return;
     }
-    std::string what;
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        what = e.what();
-    } catch (...) {
-        what = "an exception that is not a std::exception";
-    }
-    Log::Error("tween callback: " + what);
+    Log::Error("tween callback: " + DescribeException(error));
 }
 
 } // namespace platform::detail
