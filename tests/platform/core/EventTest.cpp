@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "../../support/SceneFixture.h"
+
 #include "platform/core/Event.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -27,23 +29,17 @@ struct Faulty : Component {
     void Fail() { throw std::runtime_error("boom"); }
 };
 
-class EventFixture : public ::testing::Test {
+class EventFixture : public testsupport::SceneFixture {
 protected:
     void SetUp() override {
-        Log::SetEcho(false);
-        Log::Clear();
+        testsupport::SceneFixture::SetUp();
         calls.clear();
-        Scene::SetActive(&scene);
-        RoutineScheduler::SetCurrent(&scheduler);
     }
-    void TearDown() override { Scene::SetActive(nullptr); }
     Listener& MakeListener(const std::string& label) {
         auto& listener = SceneObject::Create(label).AddComponent<Listener>();
         listener.label = label;
         return listener;
     }
-    RoutineScheduler scheduler;
-    Scene scene{2, "Events"};
     Event event{"OnTest"};
 };
 
