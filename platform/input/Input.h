@@ -12,7 +12,7 @@
 namespace platform {
 
 class Input {
-  public:
+public:
     /// True in the frame the primary pointer went down.
     [[nodiscard]] static bool GetPointerDown() noexcept;
     /// True while the primary pointer is held (including the frame it went down).

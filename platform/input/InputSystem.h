@@ -39,12 +39,13 @@ namespace platform {
 class SceneObject;
 
 class InputSystem : public EngineModule {
-  public:
+public:
     /// The portrait window size the game is laid out for.
     static constexpr Vector2 kDefaultScreenSize{540, 960};
 
     /// Becomes the current input system.
     InputSystem();
+    /// Stops being the current input system.
     ~InputSystem() override;
     InputSystem(const InputSystem&) = delete;
     InputSystem& operator=(const InputSystem&) = delete;
@@ -56,6 +57,7 @@ class InputSystem : public EngineModule {
     /// Sets the screen (window) size in pixels and re-places the scene's canvases; sizes below
     /// one pixel are refused with an error line.
     void SetScreenSize(float width, float height);
+    /// The screen size in pixels (540×960 until set).
     [[nodiscard]] Vector2 screenSize() const noexcept { return screenSize_; }
 
     // --- feeding (applied at the next ReadInput) -------------------------------------------
@@ -70,14 +72,18 @@ class InputSystem : public EngineModule {
     void QueueKey(std::string_view name);
     /// Key `name` goes down (a window's key-down); it stays held until QueueKeyUp.
     void QueueKeyDown(std::string_view name);
+    /// Key `name` goes up (a window's key-up).
     void QueueKeyUp(std::string_view name);
     /// Lifts the pointer and every held key at the next frames, with the usual events (the
     /// window lost the focus and will not hear the real releases).
     void ReleaseAll();
 
     // --- this frame's state -------------------------------------------------------------------
+    /// The primary pointer went down this frame.
     [[nodiscard]] bool pointerWentDown() const noexcept { return wentDown_; }
+    /// The primary pointer is held (including the frame it went down).
     [[nodiscard]] bool pointerHeld() const noexcept { return held_; }
+    /// The primary pointer went up this frame.
     [[nodiscard]] bool pointerWentUp() const noexcept { return wentUp_; }
     /// Screen pixels from the top left.
     [[nodiscard]] Vector2 pointerPosition() const noexcept { return position_; }
@@ -97,10 +103,12 @@ class InputSystem : public EngineModule {
     /// The canonical form of a key name ("u" → "U", "back" → "Escape").
     [[nodiscard]] static std::string KeyName(std::string_view name);
 
+    /// Frame phase 1: applies the queue, latches the frame's state, dispatches UI pointer events.
     void ReadInput() override;
+    /// Forgets the pressed object of the old scene and places the new scene's canvases.
     void SceneLoaded() override;
 
-  private:
+private:
     struct Queued {
         enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, KeyTap } kind;
         Vector2 at{0, 0}; // 0..1 of the screen

@@ -37,8 +37,9 @@ struct JoystickDef {
 };
 
 class Joystick : public Component {
-  public:
+public:
     using Definition = JoystickDef;
+    /// A joystick with the settings of `def` (its Refs become `background` and `handle`).
     explicit Joystick(JoystickDef def = {});
 
     /// The ring the axes are measured against; content sets it.
@@ -53,17 +54,25 @@ class Joystick : public Component {
     /// (Horizontal(), Vertical()).
     [[nodiscard]] Vector2 Direction() const noexcept { return {Horizontal(), Vertical()}; }
 
+    /// How far the handle travels, in background radii.
     [[nodiscard]] float handleRange() const noexcept { return handleRange_; }
     /// Sets the handle range; negative values count as 0.
     void SetHandleRange(float range) noexcept { handleRange_ = range < 0 ? 0 : range; }
+    /// Input lengths (in background radii) up to this read as zero.
     [[nodiscard]] float deadZone() const noexcept { return deadZone_; }
     /// Sets the dead zone; negative values count as 0.
     void SetDeadZone(float zone) noexcept { deadZone_ = zone < 0 ? 0 : zone; }
+    /// Which axes the stick reports; the other reads 0.
     [[nodiscard]] AxisOptions axisOptions() const noexcept { return axisOptions_; }
+    /// Chooses the axes the stick reports.
     void SetAxisOptions(AxisOptions options) noexcept { axisOptions_ = options; }
+    /// Whether Horizontal() is snapped to −1, 0 or 1.
     [[nodiscard]] bool snapX() const noexcept { return snapX_; }
+    /// Turns snapping of the horizontal axis on or off.
     void SetSnapX(bool snap) noexcept { snapX_ = snap; }
+    /// Whether Vertical() is snapped to −1, 0 or 1.
     [[nodiscard]] bool snapY() const noexcept { return snapY_; }
+    /// Turns snapping of the vertical axis on or off.
     void SetSnapY(bool snap) noexcept { snapY_ = snap; }
 
     /// A screen point (pixels from the top left) in the touch area's own space: the anchored
@@ -77,9 +86,10 @@ class Joystick : public Component {
     /// Axes back to 0, handle back to the centre.
     void OnPointerUp(PointerEvent& event) override;
 
+    /// Reports a joystick without a touch area (no UIRect on its object).
     void Awake() override;
 
-  private:
+private:
     [[nodiscard]] float Snap(float value) const noexcept;
 
     float handleRange_;

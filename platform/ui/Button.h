@@ -24,30 +24,39 @@ struct ButtonDef {
 };
 
 class Button : public Component {
-  public:
+public:
     using Definition = ButtonDef;
+    /// A button with the state and look of `def`.
     explicit Button(ButtonDef def = {});
 
     /// Listeners run when the button is tapped while interactable.
     UIEvent onClick;
 
+    /// Whether taps click it.
     [[nodiscard]] bool interactable() const noexcept { return def_.interactable; }
     /// Turns taps on or off and shows it on the target graphic.
     void SetInteractable(bool interactable);
+    /// The tint of the target graphic while interactable.
     [[nodiscard]] Color normalColor() const noexcept { return def_.normalColor; }
+    /// The tint of the target graphic while not interactable.
     [[nodiscard]] Color disabledColor() const noexcept { return def_.disabledColor; }
+    /// Sets both tints and shows the one of the current state.
     void SetColors(Color normal, Color disabled);
+    /// The graphic that shows the state, or null.
     [[nodiscard]] Graphic* targetGraphic() const noexcept { return def_.targetGraphic.get(); }
+    /// Shows the state on `graphic` instead (the old one gets its plain look back).
     void SetTargetGraphic(Ref<Graphic> graphic);
 
     /// Runs the click listeners as a tap does: only while interactable and active and enabled.
     /// Returns whether it clicked.
     bool Click();
 
+    /// Takes the Image on its own object as the target graphic when none was named.
     void Awake() override;
+    /// Shows the current state.
     void OnEnable() override;
 
-  private:
+private:
     void ApplyTint();
 
     ButtonDef def_;

@@ -26,14 +26,17 @@ struct CanvasDef {
 };
 
 class Canvas : public Component {
-  public:
+public:
     using Definition = CanvasDef;
+    /// A screen canvas with the reference size and matched side of `def`.
     explicit Canvas(CanvasDef def = {});
 
     /// The canvas `object` belongs to (the nearest above it, itself included), or null.
     [[nodiscard]] static Canvas* Of(const SceneObject& object);
 
+    /// The size layouts are authored for, in canvas pixels.
     [[nodiscard]] Vector2 referenceResolution() const noexcept { return def_.referenceResolution; }
+    /// The reference side kept when the screen's shape differs.
     [[nodiscard]] CanvasMatch match() const noexcept { return def_.match; }
     /// Screen pixels per canvas pixel for the current screen size.
     [[nodiscard]] float scaleFactor() const noexcept;
@@ -49,9 +52,10 @@ class Canvas : public Component {
     /// the screen changes; a new canvas does it when it wakes).
     void Refresh();
 
+    /// Places the canvas for the current screen.
     void Awake() override;
 
-  private:
+private:
     CanvasDef def_;
 };
 

@@ -15,8 +15,10 @@ namespace platform {
 class UIRect;
 
 class Graphic : public Component {
-  public:
+public:
+    /// The element's own colour, alpha included.
     [[nodiscard]] Color color() const noexcept { return color_; }
+    /// Sets the element's own colour.
     void SetColor(const Color& color) noexcept { color_ = color; }
     /// The colour's alpha, 0..1.
     [[nodiscard]] float alpha() const noexcept { return color_.a; }
@@ -36,10 +38,10 @@ class Graphic : public Component {
     /// The rectangle this graphic covers, or null when its object has no UIRect.
     [[nodiscard]] UIRect* rect() const;
 
-  protected:
+protected:
     Graphic(Color color, bool raycastTarget) : color_(color), raycastTarget_(raycastTarget) {}
 
-  private:
+private:
     Color color_;
     Color tint_ = Color::White();
     bool raycastTarget_;

@@ -30,32 +30,41 @@ struct ImageDef {
 };
 
 class Image : public Graphic {
-  public:
+public:
     using Definition = ImageDef;
+    /// An image with the look and fill of `def` (the fill amount clamped).
     explicit Image(ImageDef def = {});
 
+    /// The picture shown; empty: the plain colour.
     [[nodiscard]] const Sprite& sprite() const noexcept { return sprite_; }
+    /// Shows `sprite`.
     void SetSprite(Sprite sprite) { sprite_ = std::move(sprite); }
 
     /// The shown share, always within 0..1.
     [[nodiscard]] float fillAmount() const noexcept { return fillAmount_; }
     /// Sets the shown share, clamped to 0..1 (a value that is not a number counts as 0).
     void SetFillAmount(float amount) noexcept;
+    /// How the fill amount cuts the image.
     [[nodiscard]] FillMethod fillMethod() const noexcept { return fillMethod_; }
+    /// Chooses how the fill amount cuts the image.
     void SetFillMethod(FillMethod method) noexcept { fillMethod_ = method; }
     /// The side the fill starts from (see the table above); out-of-range values count as 0.
     [[nodiscard]] int fillOrigin() const noexcept { return fillOrigin_; }
     void SetFillOrigin(int origin) noexcept { fillOrigin_ = origin; }
+    /// Whether a radial fill turns clockwise as seen on screen.
     [[nodiscard]] bool fillClockwise() const noexcept { return fillClockwise_; }
+    /// Sets the turning direction of a radial fill.
     void SetFillClockwise(bool clockwise) noexcept { fillClockwise_ = clockwise; }
+    /// Whether the middle of a bordered sprite is drawn.
     [[nodiscard]] bool fillCenter() const noexcept { return fillCenter_; }
+    /// Sets whether the middle of a bordered sprite is drawn.
     void SetFillCenter(bool fill) noexcept { fillCenter_ = fill; }
 
     /// The shown part of the image as a polygon in 0..1 of its rectangle (x right, y up), to
     /// be drawn as a triangle fan around its first point; empty when nothing shows.
     [[nodiscard]] std::vector<Vector2> FilledShape() const;
 
-  private:
+private:
     Sprite sprite_;
     float fillAmount_ = 1;
     FillMethod fillMethod_;

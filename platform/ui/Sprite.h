@@ -21,6 +21,7 @@ struct Sprite {
     /// The part of the texture the sprite covers, in 0..1 texture coordinates (x, y, w, h).
     Vector4 uvRect{0, 0, 1, 1};
 
+    /// True when there is no picture to draw.
     [[nodiscard]] bool empty() const noexcept { return name.empty() && !texture; }
 };
 

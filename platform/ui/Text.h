@@ -33,19 +33,25 @@ struct TextDef {
 };
 
 class Text : public Graphic {
-  public:
+public:
     using Definition = TextDef;
+    /// A text with the string and look of `def`.
     explicit Text(TextDef def = {});
 
+    /// The string shown (UTF-8).
     [[nodiscard]] const std::string& text() const noexcept { return text_; }
+    /// Shows `text`.
     void SetText(std::string text) { text_ = std::move(text); }
+    /// The line height in canvas pixels.
     [[nodiscard]] int fontSize() const noexcept { return fontSize_; }
     /// Sets the line height in canvas pixels; at least 1.
     void SetFontSize(int size) noexcept { fontSize_ = size < 1 ? 1 : size; }
+    /// Where the text sits in its rectangle.
     [[nodiscard]] TextAlignment alignment() const noexcept { return alignment_; }
+    /// Sets where the text sits in its rectangle.
     void SetAlignment(TextAlignment alignment) noexcept { alignment_ = alignment; }
 
-  private:
+private:
     std::string text_;
     int fontSize_;
     TextAlignment alignment_;

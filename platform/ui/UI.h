@@ -17,7 +17,7 @@ class Graphic;
 class SceneObject;
 
 class UI {
-  public:
+public:
     /// The topmost element under the screen point (pixels from the top left) that catches the
     /// pointer — a Graphic with `raycastTarget`, or a Joystick's touch area — or null.
     [[nodiscard]] static SceneObject* Raycast(Vector2 screenPoint);

@@ -16,7 +16,7 @@ namespace platform {
 class Component;
 
 class UIEvent {
-  public:
+public:
     /// Adds `listener`; listeners run in the order they were added.
     void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
     /// Adds `method` of `target`; skipped once `target` is destroyed.
@@ -34,7 +34,7 @@ class UIEvent {
     /// lines. Listeners added or removed by a listener take effect from the next call.
     void Invoke(Component& source, const char* callback);
 
-  private:
+private:
     std::vector<std::function<void()>> listeners_;
 };
 

@@ -31,7 +31,7 @@ struct UIRectDef {
 };
 
 class UIRect : public Component {
-  public:
+public:
     using Definition = UIRectDef;
     explicit UIRect(UIRectDef def = {});
 
@@ -69,7 +69,7 @@ class UIRect : public Component {
     /// direct child that is the anchored position that puts it there.
     [[nodiscard]] Vector2 CanvasToLocal(Vector2 canvasPoint) const;
 
-  private:
+private:
     UIRectDef def_;
 };
 
