@@ -7,8 +7,9 @@
 // ignored until the first lifts. The mouse events SDL makes up from touches (and the touches
 // it makes up from the mouse) are skipped so a tap is not seen twice. A window resize sets
 // the screen size; mouse positions are read against it, so the window code sets it to the
-// window's size in SDL's window coordinates (not the drawable's pixels). Key names are SDL's ("U", "Escape");
-// the device back button ("AC Back") is Escape. SDL stays out of this header: the event is only declared.
+// window's size in SDL's window coordinates (not the drawable's pixels). Key names are SDL's
+// ("U", "Escape"); the device back button ("AC Back") is Escape. SDL stays out of this
+// header: the event is only declared.
 
 #include <cstdint>
 
