@@ -58,8 +58,8 @@ public:
     /// (after the build, while a template or scene is being built).
     template <typename T, typename... Args>
     T& AddComponent(Args&&... args);
-    /// Adds an engine component built from its definition, so a call names only what differs:
-    /// `AddComponent<Rigidbody>({.mass = 2, .useGravity = false})`.
+    /// Adds a component made from its definition struct, so a call site can say only what
+    /// differs: `AddComponent<Rigidbody>({.mass = 1, .useGravity = false})`.
     template <typename T>
         requires requires { typename T::Definition; }
     T& AddComponent(const typename T::Definition& definition) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../../support/SceneFixture.h"
+
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -10,20 +12,13 @@ using namespace platform;
 namespace {
 
 // Steps the routine phases the way the frame loop does, without the rest of the engine.
-class RoutineFixture : public ::testing::Test {
+class RoutineFixture : public testsupport::SceneFixture {
 protected:
     void SetUp() override {
-        Log::SetEcho(false);
-        Log::Clear();
-        Scene::SetActive(&scene);
-        RoutineScheduler::SetCurrent(&scheduler);
+        testsupport::SceneFixture::SetUp();
         Time::frameCount = 0;
         Time::timeAsDouble = 0;
         Time::time = 0;
-    }
-    void TearDown() override {
-        scheduler.Clear();
-        Scene::SetActive(nullptr);
     }
     void Frame(bool fixedStep = false) {
         ++Time::frameCount;
@@ -36,8 +31,6 @@ protected:
         scheduler.ResumeEndOfFrame();
         scene.ProcessDestroyQueue();
     }
-    RoutineScheduler scheduler;
-    Scene scene{2, "Routines"};
 };
 
 struct Host : Component {};
