@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/PreferenceStore.h"
 
@@ -34,7 +35,9 @@ int RunGame(const RunOptions& options, const GameContent& content, std::ostream&
     settings.dataDir = DataDirectory::Resolve(options.dataDir);
     settings.seed = options.seed;
     Engine engine(settings);
+    // Modules run their hooks in the order added: input before physics, as the frame reads.
     auto& input = engine.AddModule(std::make_unique<InputSystem>());
+    engine.AddModule(std::make_unique<PhysicsWorld>());
     input.SetScreenSize(static_cast<float>(options.width), static_cast<float>(options.height));
     if (content.addScenes) content.addScenes(engine.scenes());
     if (content.registerEvents) content.registerEvents();
