@@ -1,0 +1,24 @@
+#pragma once
+// MeshFilter: which mesh the object's MeshRenderer draws.
+
+#include <memory>
+
+#include "platform/core/Component.h"
+#include "platform/render/Mesh.h"
+
+namespace platform {
+
+class MeshFilter : public Component {
+public:
+    MeshFilter() = default;
+    explicit MeshFilter(std::shared_ptr<Mesh> mesh) : mesh_(std::move(mesh)) {}
+
+    /// The mesh drawn (null: none); shared with whoever else holds it.
+    [[nodiscard]] const std::shared_ptr<Mesh>& mesh() const noexcept { return mesh_; }
+    void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
+
+private:
+    std::shared_ptr<Mesh> mesh_;
+};
+
+} // namespace platform
