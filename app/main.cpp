@@ -1,1 +1,7 @@
-int main() { return 0; }
+// The mowhouse executable: the engine's runner with the game's content.
+#include "BuildList.h"
+#include "platform/app/App.h"
+
+int main(int argc, char** argv) {
+    return platform::RunGameMain(argc, argv, {.addScenes = AddBuildScenes, .registerEvents = RegisterScenarioEvents});
+}

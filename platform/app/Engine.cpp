@@ -6,6 +6,7 @@
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/store/Preferences.h"
 #include "platform/tween/TweenSystem.h"
 
 namespace platform {
@@ -67,6 +68,13 @@ void Engine::RunFor(double seconds) {
 void Engine::Frame(double deltaTime) {
     ++Time::frameCount;
     Time::timeAsDouble += deltaTime;
+    // Headless frames are all alike: count them rather than sum them, so a run's clock does not
+    // drift from frameCount / 60 however long it plays.
+    if (deltaTime == settings_.fixedFrameTime && fixedFramesOnly_) {
+        Time::timeAsDouble = Time::frameCount * settings_.fixedFrameTime;
+    } else {
+        fixedFramesOnly_ = false;
+    }
     Time::time = static_cast<float>(Time::timeAsDouble);
     Time::deltaTime = static_cast<float>(deltaTime);
 

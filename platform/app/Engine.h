@@ -90,6 +90,7 @@ private:
     std::vector<std::unique_ptr<EngineModule>> modules_;
     double fixedClock_ = 0;
     int lastFixedSteps_ = 0;
+    bool fixedFramesOnly_ = true;
 };
 
 } // namespace platform

@@ -61,17 +61,19 @@ std::string Component::Describe() const {
     return (owner_ ? owner_->Path() : std::string("(detached)")) + " (" + typeName() + ")";
 }
 
-void ReportFault(const Component* component, std::string_view callback, std::exception_ptr error) {
-    std::string what;
+std::string DescribeException(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        what = e.what();
+        return e.what();
     } catch (...) {
-        what = "an exception that is not a std::exception";
+        return "an exception that is not a std::exception";
     }
+}
+
+void ReportFault(const Component* component, std::string_view callback, std::exception_ptr error) {
     Log::Error(std::string(component ? component->Describe() : "(engine)") + " " + std::string(callback) +
-               ": " + what);
+               ": " + DescribeException(error));
 }
 
 } // namespace platform

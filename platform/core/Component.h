@@ -105,6 +105,9 @@ private:
     std::uint8_t wants_ = kWantsUpdate | kWantsFixedUpdate | kWantsLateUpdate;
 };
 
+/// The message of `error` ("what()" of a std::exception), for log lines.
+[[nodiscard]] std::string DescribeException(std::exception_ptr error);
+
 /// Logs one error line for `error`, thrown by `callback` of `component` (null: an engine-level
 /// callback with no component, such as an event handler of a static class).
 void ReportFault(const Component* component, std::string_view callback, std::exception_ptr error);

@@ -33,6 +33,8 @@ void SceneList::LoadNow(int index) {
     active_.reset();
     active_ = std::make_unique<Scene>(index, entries_[static_cast<std::size_t>(index)].name);
     Scene::SetActive(active_.get());
+    // A headless run prints what happens; the scene flow is the first thing to follow.
+    Log::Debug("loading scene " + std::to_string(index) + " (" + active_->name() + ")");
     Scene::BuildScope build(*active_);
     if (entries_[static_cast<std::size_t>(index)].build) entries_[static_cast<std::size_t>(index)].build(*active_);
 }

@@ -58,6 +58,13 @@ public:
     /// (after the build, while a template or scene is being built).
     template <typename T, typename... Args>
     T& AddComponent(Args&&... args);
+    /// Adds a component made from its definition struct, so a call site can say only what
+    /// differs: `AddComponent<Rigidbody>({.mass = 1, .useGravity = false})`.
+    template <typename T>
+        requires requires { typename T::Definition; }
+    T& AddComponent(const typename T::Definition& definition) {
+        return AddComponent<T, const typename T::Definition&>(definition);
+    }
     template <typename T>
     [[nodiscard]] T* GetComponent() const;
     template <typename T>

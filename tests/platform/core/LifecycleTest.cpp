@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../../support/SceneFixture.h"
+
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
@@ -25,24 +27,18 @@ struct Thrower : Component {
     void Update() override { throw std::runtime_error("boom"); }
 };
 
-class SceneFixture : public ::testing::Test {
+class SceneFixture : public testsupport::SceneFixture {
 protected:
     void SetUp() override {
-        Log::SetEcho(false);
-        Log::Clear();
+        testsupport::SceneFixture::SetUp();
         calls.clear();
-        Scene::SetActive(&scene);
-        RoutineScheduler::SetCurrent(&scheduler);
     }
-    void TearDown() override { Scene::SetActive(nullptr); }
     void Frame() {
         scene.RunPendingStarts();
         scene.UpdateAll();
         scene.LateUpdateAll();
         scene.ProcessDestroyQueue();
     }
-    RoutineScheduler scheduler;
-    Scene scene{2, "Test"};
 };
 
 } // namespace

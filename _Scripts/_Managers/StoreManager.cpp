@@ -1,0 +1,5 @@
+#include "_Managers/StoreManager.h"
+
+#include "_Statics/EventManager.h"
+
+void StoreManager::Update() { EventManager::ResetTransform(transform()); }

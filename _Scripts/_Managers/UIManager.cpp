@@ -1,0 +1,20 @@
+#include "_Managers/UIManager.h"
+
+#include "platform/core/SceneObject.h"
+
+void UIManager::Awake() {
+    if (instance && instance.get() != this) {
+        platform::Destroy(object());
+        return;
+    }
+    instance = this;
+}
+
+void UIManager::OpenQuestUI(std::string quest) {
+    questText = std::move(quest);
+    ++questUIOpenCount;
+}
+
+void UIManager::OpenFirstLevel() { firstLevelOpened = true; }
+
+void UIManager::RefleshProgressBar(float temp) { levelProgress = temp; }

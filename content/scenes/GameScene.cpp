@@ -1,0 +1,29 @@
+#include "content/scenes/GameScene.h"
+
+#include "_Managers/CLEventManager.h"
+#include "_Managers/ConstantContainer.h"
+#include "_Managers/GameManager.h"
+#include "_Managers/LevelManager.h"
+#include "_Managers/PreferenceManager.h"
+#include "_Managers/SDKManager.h"
+#include "_Managers/SceneSystem.h"
+#include "_Managers/StoreManager.h"
+#include "_Statics/HapticManager.h"
+#include "content/levels/HouseLevels.h"
+#include "platform/core/Scene.h"
+
+void BuildGameScene(platform::Scene& scene) {
+    scene.CreateObject("SceneSystem").AddComponent<SceneSystem>().sceneType = SceneTypes::Game;
+    scene.CreateObject("GameManager").AddComponent<GameManager>();
+    scene.CreateObject("SDKManager").AddComponent<SDKManager>();
+    scene.CreateObject("PreferenceManager").AddComponent<PreferenceManager>();
+    scene.CreateObject("ConstantContainer").AddComponent<ConstantContainer>();
+    scene.CreateObject("HapticManager").AddComponent<HapticManager>().hapticOpen = true;
+    scene.CreateObject("CLEventManager").AddComponent<CLEventManager>();
+    scene.CreateObject("StoreManager").AddComponent<StoreManager>();
+
+    auto& levelCanvas = scene.CreateObject("LevelCanvas");
+    auto& levels = scene.CreateObject("LevelManager").AddComponent<LevelManager>();
+    levels.levelItems = HouseLevelItems();
+    levels.levelCanvas = &levelCanvas.transform();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// RunOptions: what the command line asks of a run.
+//
+//   mowhouse [--headless] [--data-dir DIR] [--scene N] [--seed N] [--seconds S]
+//            [--scenario FILE] [--dump] [--screenshot FILE] [--size WxH]
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+struct RunOptions {
+    bool headless = false;
+    std::optional<std::filesystem::path> dataDir;
+    int scene = 0;
+    std::uint32_t seed = 0;
+    std::optional<double> seconds;
+    std::optional<std::filesystem::path> scenario;
+    bool dump = false;
+    std::optional<std::filesystem::path> screenshot;
+    int width = 540;
+    int height = 960;
+    bool help = false;
+};
+
+/// Parses the arguments after the program name; an error is one sentence naming the argument.
+[[nodiscard]] std::variant<RunOptions, std::string> ParseRunOptions(const std::vector<std::string>& args);
+
+/// The usage text printed for --help and after a bad argument.
+[[nodiscard]] std::string RunUsage();
+
+} // namespace platform

@@ -1,0 +1,103 @@
+#include "platform/app/Scenario.h"
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+namespace platform {
+namespace {
+
+bool ParseFloat(const std::string& text, double& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stod(text, &used);
+        return used == text.size();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+// '#' starts a comment, except where it names a child: "Root/#2", "probe #0/Door".
+void StripComment(std::string& line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != '#') continue;
+        const bool namesChild = i + 1 < line.size() && std::isdigit(static_cast<unsigned char>(line[i + 1])) &&
+                                line.find_first_not_of(" \t") != i;
+        if (!namesChild) {
+            line.erase(i);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+std::variant<Scenario, std::string> ParseScenario(std::string_view text, std::string source) {
+    using Kind = ScenarioCommand::Kind;
+    Scenario scenario{source, {}};
+    std::istringstream in{std::string(text)};
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        StripComment(line);
+        const auto words = Words(line);
+        if (words.empty()) continue;
+        auto fail = [&](const std::string& why) { return source + ":" + std::to_string(number) + ": " + why; };
+        const std::string& name = words[0];
+        ScenarioCommand command{Kind::Quit, number, 0, 0, 0, {}};
+        auto expect = [&](std::size_t count) { return words.size() == count + 1; };
+
+        if (name == "wait") {
+            if (!expect(1) || !ParseFloat(words[1], command.number) || command.number < 0) {
+                return fail("wait needs a number of seconds");
+            }
+            command.kind = Kind::Wait;
+        } else if (name == "press" || name == "move") {
+            double x = 0, y = 0;
+            if (!expect(2) || !ParseFloat(words[1], x) || !ParseFloat(words[2], y) || x < 0 || x > 1 || y < 0 ||
+                y > 1) {
+                return fail(name + " needs X Y between 0 and 1");
+            }
+            command.kind = name == "press" ? Kind::Press : Kind::Move;
+            command.x = static_cast<float>(x);
+            command.y = static_cast<float>(y);
+        } else if (name == "release" || name == "dump" || name == "quit") {
+            if (!expect(0)) return fail(name + " takes no argument");
+            command.kind = name == "release" ? Kind::Release : name == "dump" ? Kind::Dump : Kind::Quit;
+        } else if (name == "key" || name == "click" || name == "raise" || name == "probe" || name == "screenshot") {
+            // A path may hold spaces ("Canvas/Upgrade Panel"); everything after the command is the argument.
+            const auto start = line.find(name) + name.size();
+            std::string argument = line.substr(start);
+            argument.erase(0, argument.find_first_not_of(" \t"));
+            argument.erase(argument.find_last_not_of(" \t\r") + 1);
+            if (argument.empty()) return fail(name + " needs an argument");
+            command.argument = argument;
+            command.kind = name == "key"     ? Kind::Key
+                           : name == "click" ? Kind::Click
+                           : name == "raise" ? Kind::Raise
+                           : name == "probe" ? Kind::Probe
+                                             : Kind::Screenshot;
+        } else {
+            return fail("unknown command '" + name + "'");
+        }
+        scenario.commands.push_back(std::move(command));
+    }
+    return scenario;
+}
+
+std::variant<Scenario, std::string> LoadScenario(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return "cannot read scenario file " + file.string();
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseScenario(text.str(), file.filename().string());
+}
+
+} // namespace platform

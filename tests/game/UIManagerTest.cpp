@@ -1,0 +1,38 @@
+#include "_Managers/UIManager.h"
+#include "GameTestSupport.h"
+#include "QuestManager.h"
+
+namespace {
+
+class UIManagerTest : public GameTest {};
+
+} // namespace
+
+TEST_F(UIManagerTest, ANewcomerDestroysItsOwnObjectWhileTheFirstLives) {
+    engine.scenes().Add("Huds", [](platform::Scene& scene) {
+        scene.CreateObject("HUD").AddComponent<UIManager>();
+        scene.CreateObject("HUD2").AddComponent<UIManager>();
+    });
+    engine.Start(0);
+    const platform::Ref<UIManager> second = engine.scene()->FindPath("HUD2")->GetComponent<UIManager>();
+    EXPECT_EQ(UIManager::instance.get(), engine.scene()->FindPath("HUD")->GetComponent<UIManager>());
+    engine.Frame();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(engine.scene()->FindPath("HUD2"), nullptr);
+    EXPECT_TRUE(UIManager::instance);
+}
+
+TEST_F(UIManagerTest, AQuestShowsItsCaptionOnlyWhenAHudExists) {
+    engine.scenes().Add("Quest", [](platform::Scene& scene) {
+        scene.CreateObject("Quest").AddComponent<QuestManager>().questText = "Mow the garden";
+    });
+    engine.Start(0);
+    ASSERT_FALSE(UIManager::instance);
+    auto* quest = platform::FindObjectOfType<QuestManager>();
+    quest->StartQuest(); // no HUD: nothing happens
+
+    auto& hud = platform::SceneObject::Create("HUD").AddComponent<UIManager>();
+    quest->StartQuest();
+    EXPECT_EQ(hud.questText, "Mow the garden");
+    EXPECT_EQ(hud.questUIOpenCount, 1);
+}

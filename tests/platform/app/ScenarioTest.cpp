@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "platform/app/App.h"
+#include "platform/app/Scenario.h"
+#include "platform/app/ScenarioRunner.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneList.h"
+
+using namespace platform;
+
+TEST(Scenario, ParsesCommandsAndSkipsComments) {
+    auto parsed = ParseScenario("# start\nwait 3\n\nprobe Canvas/Upgrade Panel/#2  # tail\nraise OnSceneEnd\ndump\nquit\n",
+                                "walk.txt");
+    ASSERT_TRUE(std::holds_alternative<Scenario>(parsed)) << std::get<std::string>(parsed);
+    const auto& commands = std::get<Scenario>(parsed).commands;
+    ASSERT_EQ(commands.size(), 5u);
+    EXPECT_EQ(commands[0].number, 3.0);
+    EXPECT_EQ(commands[1].argument, "Canvas/Upgrade Panel/#2");
+    EXPECT_EQ(commands[1].line, 4);
+    EXPECT_EQ(commands[2].argument, "OnSceneEnd");
+}
+
+TEST(Scenario, RejectsBadLinesWithTheirNumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"wait 1\njump 3\n", "walk.txt:2: unknown command 'jump'"},
+        {"wait\n", "walk.txt:1: wait needs a number of seconds"},
+        {"wait -1\n", "walk.txt:1: wait needs a number of seconds"},
+        {"press 0.5\n", "walk.txt:1: press needs X Y between 0 and 1"},
+        {"press 0.5 1.5\n", "walk.txt:1: press needs X Y between 0 and 1"},
+        {"probe\n", "walk.txt:1: probe needs an argument"},
+        {"dump now\n", "walk.txt:1: dump takes no argument"},
+    };
+    for (auto [text, error] : cases) {
+        auto parsed = ParseScenario(text, "walk.txt");
+        ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << text;
+        EXPECT_EQ(std::get<std::string>(parsed), error);
+    }
+}
+
+namespace {
+
+struct Marker : Component {};
+
+GameContent TinyBuild() {
+    return {.addScenes =
+                [](SceneList& list) {
+                    list.Add("Only", [](Scene& scene) {
+                        auto& root = scene.CreateObject("Root");
+                        root.AddChild("Child").transform().SetLocalPosition({1, 2, 3});
+                    });
+                },
+            .registerEvents = [] { ScenarioRunner::RegisterEvent("Ping", [] { Log::Debug("pong"); }); }};
+}
+
+int RunScenario(const std::string& text, std::string& output) {
+    const auto file = std::filesystem::temp_directory_path() / ("mowhouse-scenario-" + std::to_string(::getpid()));
+    std::ofstream(file) << text;
+    RunOptions options;
+    options.headless = true;
+    options.scenario = file;
+    options.dataDir = std::filesystem::temp_directory_path() / ("mowhouse-data-" + std::to_string(::getpid()));
+    std::ostringstream out;
+    const int code = RunGame(options, TinyBuild(), out);
+    output = out.str();
+    std::filesystem::remove(file);
+    std::filesystem::remove_all(*options.dataDir);
+    return code;
+}
+
+} // namespace
+
+TEST(ScenarioRunner, ProbesRaisesAndDumps) {
+    Log::SetEcho(false);
+    Log::Clear();
+    std::string output;
+    EXPECT_EQ(RunScenario("wait 0.5\nraise Ping\nprobe Root/#0\ndump\n", output), 0);
+    EXPECT_TRUE(Log::Contains("pong", LogLevel::Debug));
+    EXPECT_NE(output.find(R"({"active":true,"children":0,"position":[1.0,2.0,3.0],"probe":"Root/#0")"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find(R"("frame":30)"), std::string::npos) << output;
+}
+
+TEST(ScenarioRunner, MissingPathOrEventStopsWithExitCode2) {
+    Log::SetEcho(false);
+    for (const char* text : {"wait 0.1\nprobe Root/Nowhere\ndump\n", "raise NoSuchEvent\n"}) {
+        Log::Clear();
+        std::string output;
+        EXPECT_EQ(RunScenario(text, output), 2) << text;
+        EXPECT_EQ(Log::Count(LogLevel::Error), 1) << text;
+        EXPECT_TRUE(output.empty()) << "nothing after the failing line runs: " << output;
+    }
+}
