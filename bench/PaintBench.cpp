@@ -38,8 +38,8 @@ using namespace platform;
 namespace {
 
 constexpr int kMask = 512;
-constexpr float kPatch = 10;                         // world units across
-constexpr float kBrush = 32.0f * kPatch / kMask;     // 32 texels in world units
+constexpr float kPatch = 10;                     // world units across
+constexpr float kBrush = 32.0f * kPatch / kMask; // 32 texels in world units
 
 // A 10 × 10 lawn patch with a 512 × 512 R8 cut mask, and stamp points spread over it.
 struct Lawn {
@@ -57,7 +57,8 @@ struct Lawn {
             .textureSlot = "_NoGrassTex", .width = kMask, .height = kMask, .format = TextureFormat::R8});
         std::mt19937 random(1);
         std::uniform_real_distribution<float> along(-kPatch / 2, kPatch / 2);
-        for (int i = 0; i < 1024; ++i) points.push_back({along(random), 0, along(random)});
+        for (int i = 0; i < 1024; ++i)
+            points.push_back({along(random), 0, along(random)});
     }
     ~Lawn() { Scene::SetActive(nullptr); }
 };
@@ -81,7 +82,8 @@ void StampLoop(benchmark::State& state, const Brush& brush, bool recount) {
         lawn.canvas->Paint(brush, lawn.points[i++ % lawn.points.size()]);
         if (recount) {
             total = 0;
-            for (std::uint8_t v : lawn.canvas->texture()->texels()) total += v;
+            for (std::uint8_t v : lawn.canvas->texture()->texels())
+                total += v;
             benchmark::DoNotOptimize(total);
         }
     }
@@ -94,7 +96,9 @@ void BM_PaintStampRound32(benchmark::State& state) {
 BENCHMARK(BM_PaintStampRound32);
 
 void BM_PaintStampTexture32(benchmark::State& state) {
-    StampLoop(state, Brush{.texture = SoftDisc(), .size = kBrush, .rotation = 30, .blend = BlendMode::Maximum}, false);
+    StampLoop(state,
+              Brush{.texture = SoftDisc(), .size = kBrush, .rotation = 30, .blend = BlendMode::Maximum},
+              false);
 }
 BENCHMARK(BM_PaintStampTexture32);
 
@@ -105,14 +109,17 @@ BENCHMARK(BM_PaintStampThenRecount);
 
 void BM_PaintMeanRunningSum(benchmark::State& state) {
     Lawn lawn;
-    for (const Vector3& p : lawn.points) lawn.canvas->Paint(Brush{.size = kBrush}, p);
-    for (auto _ : state) benchmark::DoNotOptimize(lawn.canvas->texture()->ChannelMean(0));
+    for (const Vector3& p : lawn.points)
+        lawn.canvas->Paint(Brush{.size = kBrush}, p);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(lawn.canvas->texture()->ChannelMean(0));
 }
 BENCHMARK(BM_PaintMeanRunningSum);
 
 void BM_PaintMeanFullPath(benchmark::State& state) {
     Lawn lawn;
-    for (const Vector3& p : lawn.points) lawn.canvas->Paint(Brush{.size = kBrush}, p);
+    for (const Vector3& p : lawn.points)
+        lawn.canvas->Paint(Brush{.size = kBrush}, p);
     auto shader = ComputeShader::Register(
         "BenchMeasure", {{.name = "CSMain",
                           .textures = {"Input"},
@@ -128,8 +135,8 @@ void BM_PaintMeanFullPath(benchmark::State& state) {
     auto sum = GraphicsBuffer::Create({.count = kMask * kMask, .stride = 4});
     std::vector<float> results(static_cast<std::size_t>(kMask) * kMask);
     for (auto _ : state) {
-        auto copy = RenderTexture::GetTemporary({.width = kMask, .height = kMask, .format = TextureFormat::R8,
-                                                 .enableRandomWrite = true});
+        auto copy = RenderTexture::GetTemporary(
+            {.width = kMask, .height = kMask, .format = TextureFormat::R8, .enableRandomWrite = true});
         Graphics::CopyTexture(*mask, *copy);
         shader->SetBuffer(kernel, "diffSum", sum);
         shader->SetFloat("resolution", float(kMask));
@@ -138,7 +145,8 @@ void BM_PaintMeanFullPath(benchmark::State& state) {
         sum->GetData(std::span<float>(results));
         RenderTexture::ReleaseTemporary(copy);
         float total = 0;
-        for (float r : results) total += r;
+        for (float r : results)
+            total += r;
         benchmark::DoNotOptimize(total / float(results.size()));
     }
 }

@@ -26,7 +26,8 @@ Bounds Bounds::Transformed(const Matrix4& m) const noexcept {
     const Vector3 c = Vector3(m * Vector4(center, 1.0f));
     Vector3 e{0, 0, 0};
     for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < 3; ++col) e[row] += std::abs(m[col][row]) * extents[col];
+        for (int col = 0; col < 3; ++col)
+            e[row] += std::abs(m[col][row]) * extents[col];
     }
     return {c, e};
 }

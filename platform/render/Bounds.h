@@ -11,6 +11,7 @@ struct Bounds {
     /// Half the size on each axis.
     Vector3 extents{0, 0, 0};
 
+    /// Lowest corner, highest corner, full size.
     [[nodiscard]] Vector3 min() const noexcept { return center - extents; }
     [[nodiscard]] Vector3 max() const noexcept { return center + extents; }
     [[nodiscard]] Vector3 size() const noexcept { return extents * 2.0f; }

@@ -40,6 +40,7 @@ public:
     /// What AddComponent<Camera>({...}) takes.
     using Definition = CameraDef;
 
+    /// A camera with the default settings, or with `def`.
     Camera() = default;
     explicit Camera(const CameraDef& def) : CameraDef(def) {}
 
@@ -75,6 +76,7 @@ public:
         return ScreenPointToRay(screen, pixelWidth(), pixelHeight());
     }
 
+    /// Joins (OnEnable) or leaves (OnDisable) the cameras that draw; final so the list cannot be skipped.
     void OnEnable() final;
     void OnDisable() final;
 

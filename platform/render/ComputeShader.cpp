@@ -44,7 +44,8 @@ T GetNamed(const std::vector<std::pair<std::string, T>>& values, const std::stri
 }
 } // namespace
 
-ComputeShader::ComputeShader(std::string name, std::vector<ComputeKernelDef> kernels) : name_(std::move(name)) {
+ComputeShader::ComputeShader(std::string name, std::vector<ComputeKernelDef> kernels)
+    : name_(std::move(name)) {
     for (auto& def : kernels) {
         Kernel k{std::move(def), {}, {}};
         k.textures.resize(k.def.textures.size());
@@ -53,7 +54,8 @@ ComputeShader::ComputeShader(std::string name, std::vector<ComputeKernelDef> ker
     }
 }
 
-std::shared_ptr<ComputeShader> ComputeShader::Register(std::string name, std::vector<ComputeKernelDef> kernels) {
+std::shared_ptr<ComputeShader> ComputeShader::Register(std::string name,
+                                                       std::vector<ComputeKernelDef> kernels) {
     auto shader = std::make_shared<ComputeShader>(name, std::move(kernels));
     Registry()[std::move(name)] = shader;
     return shader;
@@ -88,7 +90,8 @@ bool ComputeShader::HasKernel(std::string_view name) const noexcept {
 }
 
 const ComputeShader::Kernel* ComputeShader::KernelAt(int kernel, const char* operation) const {
-    if (kernel >= 0 && kernel < static_cast<int>(kernels_.size())) return &kernels_[static_cast<std::size_t>(kernel)];
+    if (kernel >= 0 && kernel < static_cast<int>(kernels_.size()))
+        return &kernels_[static_cast<std::size_t>(kernel)];
     Report("compute shader '" + name_ + "': " + operation + " on kernel index " + std::to_string(kernel) +
            ", which does not exist");
     return nullptr;
@@ -173,11 +176,14 @@ bool ComputeShader::Dispatch(int kernel, int groupsX, int groupsY, int groupsZ) 
         }
         args.buffers_.push_back(buffer.get());
     }
-    for (const auto& name : k->def.floats) args.floats_.push_back(GetNamed(floats_, name));
-    for (const auto& name : k->def.ints) args.ints_.push_back(GetNamed(ints_, name));
+    for (const auto& name : k->def.floats)
+        args.floats_.push_back(GetNamed(floats_, name));
+    for (const auto& name : k->def.ints)
+        args.ints_.push_back(GetNamed(ints_, name));
 
     const UInt3 size = k->def.threadGroupSize;
-    const UInt3 groups{static_cast<unsigned>(groupsX), static_cast<unsigned>(groupsY), static_cast<unsigned>(groupsZ)};
+    const UInt3 groups{static_cast<unsigned>(groupsX), static_cast<unsigned>(groupsY),
+                       static_cast<unsigned>(groupsZ)};
     args.threads_ = groups * size;
     const auto& body = k->def.body;
     for (unsigned gz = 0; gz < groups.z; ++gz) {
@@ -186,7 +192,8 @@ bool ComputeShader::Dispatch(int kernel, int groupsX, int groupsY, int groupsZ) 
                 const UInt3 base = UInt3{gx, gy, gz} * size;
                 for (unsigned tz = 0; tz < size.z; ++tz) {
                     for (unsigned ty = 0; ty < size.y; ++ty) {
-                        for (unsigned tx = 0; tx < size.x; ++tx) body(args, base + UInt3{tx, ty, tz});
+                        for (unsigned tx = 0; tx < size.x; ++tx)
+                            body(args, base + UInt3{tx, ty, tz});
                     }
                 }
             }

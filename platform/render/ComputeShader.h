@@ -27,6 +27,7 @@ class GraphicsBuffer;
 
 class ComputeShader {
 public:
+    /// An unregistered shader; content normally uses Register.
     ComputeShader(std::string name, std::vector<ComputeKernelDef> kernels);
     /// Registers a shader under `name`, replacing one of the same name (holders of the old one
     /// keep it). Returns the new shader.
@@ -37,6 +38,7 @@ public:
     [[nodiscard]] const std::string& name() const noexcept { return name_; }
     /// Index of kernel `name`; -1 with an error line when there is none.
     [[nodiscard]] int FindKernel(std::string_view name) const;
+    /// True when kernel `name` exists (no error line either way).
     [[nodiscard]] bool HasKernel(std::string_view name) const noexcept;
     /// Threads per group of kernel `kernel`; (0, 0, 0) with an error line for a bad index.
     [[nodiscard]] UInt3 GetKernelThreadGroupSizes(int kernel) const;

@@ -13,10 +13,14 @@ struct DetailBlock {
     std::vector<int> values;
 
     DetailBlock() = default;
-    DetailBlock(int w, int h, int fill = 0) : width(w), height(h), values(static_cast<std::size_t>(w) * h, fill) {}
+    /// A block of `w` × `h` cells, all `fill`.
+    DetailBlock(int w, int h, int fill = 0)
+        : width(w), height(h), values(static_cast<std::size_t>(w) * h, fill) {}
     /// Cell (x, y); no range check.
     [[nodiscard]] int& at(int x, int y) noexcept { return values[static_cast<std::size_t>(y) * width + x]; }
-    [[nodiscard]] int at(int x, int y) const noexcept { return values[static_cast<std::size_t>(y) * width + x]; }
+    [[nodiscard]] int at(int x, int y) const noexcept {
+        return values[static_cast<std::size_t>(y) * width + x];
+    }
     [[nodiscard]] bool empty() const noexcept { return values.empty(); }
 };
 

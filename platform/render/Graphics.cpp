@@ -17,7 +17,8 @@ void Graphics::CopySameSize(const Texture& source, Texture& destination) {
         return;
     }
     for (int y = 0; y < source.height(); ++y) {
-        for (int x = 0; x < source.width(); ++x) destination.SetPixel(x, y, source.GetPixel(x, y));
+        for (int x = 0; x < source.width(); ++x)
+            destination.SetPixel(x, y, source.GetPixel(x, y));
     }
 }
 

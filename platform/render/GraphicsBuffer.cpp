@@ -14,7 +14,8 @@ int Checked(const GraphicsBufferDef& def, int value, int min, const char* what) 
 } // namespace
 
 GraphicsBuffer::GraphicsBuffer(const GraphicsBufferDef& def)
-    : name_(def.name), count_(Checked(def, def.count, 0, "count")), stride_(Checked(def, def.stride, 1, "stride")) {
+    : name_(def.name), count_(Checked(def, def.count, 0, "count")),
+      stride_(Checked(def, def.stride, 1, "stride")) {
     if (count_ < 0 || stride_ < 0) {
         count_ = 0;
         stride_ = stride_ < 0 ? 4 : stride_;

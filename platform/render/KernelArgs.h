@@ -13,11 +13,15 @@ class GraphicsBuffer;
 
 class KernelArgs {
 public:
-    [[nodiscard]] Texture& texture(int index) const noexcept { return *textures_[static_cast<std::size_t>(index)]; }
+    [[nodiscard]] Texture& texture(int index) const noexcept {
+        return *textures_[static_cast<std::size_t>(index)];
+    }
     [[nodiscard]] GraphicsBuffer& buffer(int index) const noexcept {
         return *buffers_[static_cast<std::size_t>(index)];
     }
-    [[nodiscard]] float floatValue(int index) const noexcept { return floats_[static_cast<std::size_t>(index)]; }
+    [[nodiscard]] float floatValue(int index) const noexcept {
+        return floats_[static_cast<std::size_t>(index)];
+    }
     [[nodiscard]] int intValue(int index) const noexcept { return ints_[static_cast<std::size_t>(index)]; }
     /// Threads in the whole dispatch on x, y, z.
     [[nodiscard]] UInt3 threadCount() const noexcept { return threads_; }

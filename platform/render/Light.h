@@ -19,6 +19,7 @@ public:
     /// What AddComponent<Light>({...}) takes.
     using Definition = LightDef;
 
+    /// A light with the default settings, or with `def`.
     Light() = default;
     explicit Light(const LightDef& def) : LightDef(def) {}
 
@@ -27,6 +28,7 @@ public:
     /// Enabled lights on active objects, in the order they were enabled.
     [[nodiscard]] static const std::vector<Light*>& allLights() noexcept;
 
+    /// Joins (OnEnable) or leaves (OnDisable) the lights of the frame; final so the list cannot be skipped.
     void OnEnable() final;
     void OnDisable() final;
 };

@@ -23,8 +23,8 @@ void LineRenderer::SetPositionCount(int count) {
 
 Vector3 LineRenderer::GetPosition(int index) const {
     if (index < 0 || index >= positionCount()) {
-        Log::Error("line renderer on '" + object().Path() + "': no point " + std::to_string(index) + " (it has " +
-                   std::to_string(positionCount()) + ")");
+        Log::Error("line renderer on '" + object().Path() + "': no point " + std::to_string(index) +
+                   " (it has " + std::to_string(positionCount()) + ")");
         return {0, 0, 0};
     }
     return positions_[static_cast<std::size_t>(index)];
@@ -32,8 +32,8 @@ Vector3 LineRenderer::GetPosition(int index) const {
 
 void LineRenderer::SetPosition(int index, const Vector3& position) {
     if (index < 0 || index >= positionCount()) {
-        Log::Error("line renderer on '" + object().Path() + "': no point " + std::to_string(index) + " (it has " +
-                   std::to_string(positionCount()) + ")");
+        Log::Error("line renderer on '" + object().Path() + "': no point " + std::to_string(index) +
+                   " (it has " + std::to_string(positionCount()) + ")");
         return;
     }
     positions_[static_cast<std::size_t>(index)] = position;
@@ -43,7 +43,8 @@ Bounds LineRenderer::bounds() const {
     if (positions_.empty()) return {transform().position(), {0, 0, 0}};
     auto world = [this](const Vector3& p) { return useWorldSpace ? p : transform().TransformPoint(p); };
     Bounds box{world(positions_.front()), {0, 0, 0}};
-    for (const auto& p : positions_) box.Encapsulate(world(p));
+    for (const auto& p : positions_)
+        box.Encapsulate(world(p));
     const float half = std::max(startWidth, endWidth) * 0.5f;
     box.extents += Vector3{half, half, half};
     return box;

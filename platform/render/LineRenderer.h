@@ -14,6 +14,7 @@ public:
     /// Starts with the engine's shared unlit line material.
     LineRenderer();
 
+    /// Number of points.
     [[nodiscard]] int positionCount() const noexcept { return static_cast<int>(positions_.size()); }
     /// Grows (new points at the origin) or shrinks the list; negative counts as 0.
     void SetPositionCount(int count);
@@ -34,7 +35,9 @@ public:
     bool loop = false;
 
     [[nodiscard]] Bounds bounds() const override;
-    [[nodiscard]] int drawCallCount() const override { return positions_.size() >= 2 && sharedMaterial() ? 1 : 0; }
+    [[nodiscard]] int drawCallCount() const override {
+        return positions_.size() >= 2 && sharedMaterial() ? 1 : 0;
+    }
 
 private:
     std::vector<Vector3> positions_;

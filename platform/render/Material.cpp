@@ -28,7 +28,8 @@ int Material::kMainTex() {
     return id;
 }
 
-Material::Material(const MaterialDef& def) : name_(def.name), shader_(&ShaderOrStandard(def.name, def.shader)) {
+Material::Material(const MaterialDef& def)
+    : name_(def.name), shader_(&ShaderOrStandard(def.name, def.shader)) {
     if (def.color) SetColor(*def.color);
     if (def.mainTexture) SetMainTexture(def.mainTexture);
 }

@@ -33,6 +33,7 @@ struct MaterialDef {
 
 class Material {
 public:
+    /// A material of `def`; Create gives a shared one.
     explicit Material(const MaterialDef& def = {});
     [[nodiscard]] static std::shared_ptr<Material> Create(const MaterialDef& def = {});
     /// The engine's shared white "Standard" material, which primitives start with.
@@ -40,8 +41,10 @@ public:
     /// A copy with the same shader and values, named "<name> (Instance)"; textures are shared.
     [[nodiscard]] std::shared_ptr<Material> Clone() const;
 
+    /// Name, as log lines show it.
     [[nodiscard]] const std::string& name() const noexcept { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
+    /// The shader, from the library; never null.
     [[nodiscard]] const Shader& shader() const noexcept { return *shader_; }
     /// Switches to the shader named `name`, keeping the values; an unknown name logs an error
     /// and changes nothing.
@@ -54,6 +57,7 @@ public:
     [[nodiscard]] std::shared_ptr<Texture> mainTexture() const { return GetTexture(kMainTex()); }
     void SetMainTexture(std::shared_ptr<Texture> texture) { SetTexture(kMainTex(), std::move(texture)); }
 
+    /// Colours, floats and vectors by name or id; unset ones read the shader's default (0 when it has none).
     [[nodiscard]] Color GetColor(std::string_view name) const { return GetColor(Shader::PropertyToID(name)); }
     [[nodiscard]] Color GetColor(int id) const;
     void SetColor(std::string_view name, const Color& c) { SetColor(Shader::PropertyToID(name), c); }
@@ -62,7 +66,9 @@ public:
     [[nodiscard]] float GetFloat(int id) const;
     void SetFloat(std::string_view name, float v) { SetFloat(Shader::PropertyToID(name), v); }
     void SetFloat(int id, float value);
-    [[nodiscard]] Vector4 GetVector(std::string_view name) const { return GetVector(Shader::PropertyToID(name)); }
+    [[nodiscard]] Vector4 GetVector(std::string_view name) const {
+        return GetVector(Shader::PropertyToID(name));
+    }
     [[nodiscard]] Vector4 GetVector(int id) const;
     void SetVector(std::string_view name, const Vector4& v) { SetVector(Shader::PropertyToID(name), v); }
     void SetVector(int id, const Vector4& value);
@@ -80,7 +86,9 @@ public:
     }
     bool SetTexture(int id, std::shared_ptr<Texture> texture);
     /// True when the shader declares the property or a value was set for it.
-    [[nodiscard]] bool HasProperty(std::string_view name) const { return HasProperty(Shader::PropertyToID(name)); }
+    [[nodiscard]] bool HasProperty(std::string_view name) const {
+        return HasProperty(Shader::PropertyToID(name));
+    }
     [[nodiscard]] bool HasProperty(int id) const;
 
     /// A texture slot and what it holds, for back ends binding a material.

@@ -52,7 +52,8 @@ bool Mesh::SetTriangles(std::vector<int> indices, int subMesh) {
         return false;
     }
     const int count = vertexCount();
-    const auto bad = std::find_if(indices.begin(), indices.end(), [count](int i) { return i < 0 || i >= count; });
+    const auto bad =
+        std::find_if(indices.begin(), indices.end(), [count](int i) { return i < 0 || i >= count; });
     if (bad != indices.end()) {
         Log::Error("mesh '" + name_ + "': triangle index " + std::to_string(*bad) + " is outside the " +
                    std::to_string(count) + " vertices");
@@ -65,7 +66,8 @@ bool Mesh::SetTriangles(std::vector<int> indices, int subMesh) {
 
 int Mesh::triangleCount() const noexcept {
     std::size_t n = 0;
-    for (const auto& s : subMeshes_) n += s.size() / 3;
+    for (const auto& s : subMeshes_)
+        n += s.size() / 3;
     return static_cast<int>(n);
 }
 

@@ -19,6 +19,7 @@ namespace platform {
 
 class Mesh {
 public:
+    /// An empty mesh; Create gives a shared one.
     explicit Mesh(std::string name = "Mesh");
     /// A new empty mesh, shared by whoever holds it.
     [[nodiscard]] static std::shared_ptr<Mesh> Create(std::string name = "Mesh");
@@ -44,6 +45,7 @@ public:
     [[nodiscard]] int triangleCount() const noexcept;
 
     [[nodiscard]] const std::vector<Vector3>& normals() const noexcept { return normals_; }
+    /// Replace the per-vertex arrays (see the note on lengths above).
     void SetNormals(std::vector<Vector3> normals);
     [[nodiscard]] const std::vector<Vector2>& uv() const noexcept { return uv_; }
     void SetUV(std::vector<Vector2> uv);
@@ -69,7 +71,9 @@ public:
     [[nodiscard]] std::uint64_t revision() const noexcept { return revision_; }
 
 private:
-    [[nodiscard]] bool Matches(std::size_t n) const noexcept { return !vertices_.empty() && n == vertices_.size(); }
+    [[nodiscard]] bool Matches(std::size_t n) const noexcept {
+        return !vertices_.empty() && n == vertices_.size();
+    }
 
     std::string name_;
     std::vector<Vector3> vertices_;

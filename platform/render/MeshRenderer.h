@@ -13,6 +13,7 @@ class MeshFilter;
 
 class MeshRenderer : public Renderer {
 public:
+    /// A renderer with no material.
     MeshRenderer() : Renderer(RendererKind::Mesh) {}
     /// Starts with `material` in slot 0 (shared).
     explicit MeshRenderer(std::shared_ptr<Material> material);

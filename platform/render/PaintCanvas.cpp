@@ -23,16 +23,19 @@ bool PaintCanvas::SetUp() {
     }
     const Mesh* mesh = meshRenderer->mesh();
     if (!mesh || !mesh->hasUV()) {
-        Log::Error(where + ": " + (mesh ? "mesh '" + mesh->name() + "' has no texture coordinates" : "no mesh") +
+        Log::Error(where + ": " +
+                   (mesh ? "mesh '" + mesh->name() + "' has no texture coordinates" : "no mesh") +
                    "; nothing will be painted");
         return false;
     }
-    texture_ = RenderTexture::Create({.width = width, .height = height, .format = format, .enableRandomWrite = true},
-                                     object().name() + " paint");
+    texture_ =
+        RenderTexture::Create({.width = width, .height = height, .format = format, .enableRandomWrite = true},
+                              object().name() + " paint");
     texture_->Fill(clearColor);
 
     const auto& materials = meshRenderer->materials();
-    if (materialIndex < 0 || materialIndex >= static_cast<int>(materials.size()) || !materials[materialIndex]) {
+    if (materialIndex < 0 || materialIndex >= static_cast<int>(materials.size()) ||
+        !materials[materialIndex]) {
         Log::Error(where + ": the renderer has no material " + std::to_string(materialIndex) +
                    "; the paint texture is not shown");
         return true;

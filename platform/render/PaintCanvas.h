@@ -45,6 +45,7 @@ public:
     /// What AddComponent<PaintCanvas>({...}) takes.
     using Definition = PaintCanvasDef;
 
+    /// A canvas with the default settings, or with `def`.
     PaintCanvas() = default;
     explicit PaintCanvas(const PaintCanvasDef& def) : PaintCanvasDef(def) {}
 
@@ -52,6 +53,7 @@ public:
     /// before set-up.
     Ref<MeshRenderer> meshRenderer;
 
+    /// Sets up as the object wakes, before any Start reads the material slot.
     void Awake() override { SetUp(); }
     /// Makes and installs the paint texture; runs once (later calls return the first result).
     bool SetUp();

@@ -18,7 +18,8 @@ void PaintableSurface::Update() {
     if (sinceCount_ < interval) return;
     sinceCount_ = 0;
     const PaintCanvas* watched = canvas.get();
-    if (!watched || !watched->texture() || (counted_ && watched->texture()->revision() == countedRevision_)) return;
+    if (!watched || !watched->texture() || (counted_ && watched->texture()->revision() == countedRevision_))
+        return;
     Count();
 }
 
@@ -27,7 +28,8 @@ void PaintableSurface::Count() {
     const PaintCanvas* watched = canvas.get();
     const Texture* texture = watched ? watched->texture().get() : nullptr;
     if (!texture) {
-        if (!reported_) Log::Error("paintable surface on '" + object().Path() + "': no set-up paint canvas to count");
+        if (!reported_)
+            Log::Error("paintable surface on '" + object().Path() + "': no set-up paint canvas to count");
         reported_ = true;
         examined_ = different_ = 0;
         return;
@@ -48,8 +50,10 @@ void PaintableSurface::Count() {
             const std::size_t texel = static_cast<std::size_t>(y) * texture->width() + x;
             ++examined;
             for (int ch = 0; ch < channels; ++ch) {
-                const int want = targetTexels ? targetTexels->ReadChannel(texel, std::min(ch, targetTexels->channelCount() - 1))
-                                              : target[ch];
+                const int want =
+                    targetTexels
+                        ? targetTexels->ReadChannel(texel, std::min(ch, targetTexels->channelCount() - 1))
+                        : target[ch];
                 if (std::abs(texture->ReadChannel(texel, ch) - want) > limit) {
                     ++different;
                     break;

@@ -33,6 +33,7 @@ public:
     /// What AddComponent<PaintableSurface>({...}) takes.
     using Definition = PaintableSurfaceDef;
 
+    /// A counter with the default settings, or with `def`.
     PaintableSurface() = default;
     explicit PaintableSurface(const PaintableSurfaceDef& def) : PaintableSurfaceDef(def) {}
 
@@ -46,6 +47,7 @@ public:
     /// Counts now, whatever the schedule.
     void Count();
 
+    /// Counts once (Start), then on the schedule (Update).
     void Start() override;
     void Update() override;
 

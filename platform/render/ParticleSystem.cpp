@@ -118,7 +118,8 @@ void ParticleSystem::Update() {
 Bounds ParticleSystem::bounds() const {
     if (particles_.empty()) return {transform().position(), {0, 0, 0}};
     Bounds box{particles_.front().position, {0, 0, 0}};
-    for (const Particle& p : particles_) box.Encapsulate(p.position);
+    for (const Particle& p : particles_)
+        box.Encapsulate(p.position);
     box.extents += Vector3{startSize, startSize, startSize} * 0.5f;
     return box;
 }

@@ -55,9 +55,12 @@ public:
 
     /// Starts with the engine's shared "Particles" material.
     ParticleSystem();
+    /// A system with the settings of `def`.
     explicit ParticleSystem(const ParticleSystemDef& def);
 
+    /// Starts emitting (from time 0 and with the burst, when it was not playing).
     void Play(bool withChildren = true);
+    /// Stops emitting at once; particles in flight live out their life.
     void Stop(bool withChildren = true);
     /// Removes every particle in flight.
     void Clear();
@@ -78,11 +81,15 @@ public:
     /// Advances the simulation by `deltaTime` seconds.
     void Simulate(float deltaTime);
 
+    /// Plays when `playOnAwake`.
     void Awake() override;
+    /// Simulates the frame while playing or alive.
     void Update() override;
 
     [[nodiscard]] Bounds bounds() const override;
-    [[nodiscard]] int drawCallCount() const override { return !particles_.empty() && sharedMaterial() ? 1 : 0; }
+    [[nodiscard]] int drawCallCount() const override {
+        return !particles_.empty() && sharedMaterial() ? 1 : 0;
+    }
 
 private:
     [[nodiscard]] float NextRandom() noexcept;

@@ -16,8 +16,8 @@ constexpr float kTau = 6.28318531f;
 // side the face shows (its front).
 class FlatBuilder {
 public:
-    void Triangle(const Vector3& a, const Vector3& b, const Vector3& c, Vector2 ua = {0, 0}, Vector2 ub = {0, 1},
-                  Vector2 uc = {1, 1}) {
+    void Triangle(const Vector3& a, const Vector3& b, const Vector3& c, Vector2 ua = {0, 0},
+                  Vector2 ub = {0, 1}, Vector2 uc = {1, 1}) {
         const int base = static_cast<int>(vertices_.size());
         vertices_.insert(vertices_.end(), {a, b, c});
         uv_.insert(uv_.end(), {ua, ub, uc});
@@ -44,7 +44,9 @@ private:
     std::vector<int> indices_;
 };
 
-Vector3 Ring(float angle, float radius, float y) { return {std::cos(angle) * radius, y, std::sin(angle) * radius}; }
+Vector3 Ring(float angle, float radius, float y) {
+    return {std::cos(angle) * radius, y, std::sin(angle) * radius};
+}
 
 } // namespace
 
@@ -94,7 +96,8 @@ std::shared_ptr<Mesh> PrimitiveMesh::Cylinder(int segments, float radius, float 
     for (int i = 0; i < n; ++i) {
         const float a0 = kTau * i / n, a1 = kTau * (i + 1) / n;
         // Angles turn from +x toward +z: seen from outside, a0 is on the left of a1.
-        b.Quad(Ring(a0, radius, bottom), Ring(a0, radius, top), Ring(a1, radius, top), Ring(a1, radius, bottom));
+        b.Quad(Ring(a0, radius, bottom), Ring(a0, radius, top), Ring(a1, radius, top),
+               Ring(a1, radius, bottom));
         b.Triangle({0, top, 0}, Ring(a1, radius, top), Ring(a0, radius, top));
         b.Triangle({0, bottom, 0}, Ring(a0, radius, bottom), Ring(a1, radius, bottom));
     }

@@ -19,7 +19,8 @@ public:
     /// squares (at least 1).
     [[nodiscard]] static std::shared_ptr<Mesh> Plane(float size = 10, int subdivisions = 10);
     /// An upright cylinder of `segments` sides (at least 3), `height` tall.
-    [[nodiscard]] static std::shared_ptr<Mesh> Cylinder(int segments = 12, float radius = 0.5f, float height = 2);
+    [[nodiscard]] static std::shared_ptr<Mesh> Cylinder(int segments = 12, float radius = 0.5f,
+                                                        float height = 2);
     /// A sphere of `rings` bands (at least 2) of `segments` sides (at least 3).
     [[nodiscard]] static std::shared_ptr<Mesh> Sphere(int rings = 6, int segments = 10, float radius = 0.5f);
     /// An upright cone with its base at y = -height / 2 and its tip at +height / 2.

@@ -20,11 +20,16 @@ Primitives::ColliderMaker& Maker() {
 
 const char* NameOf(PrimitiveType type) {
     switch (type) {
-    case PrimitiveType::Cube: return "Cube";
-    case PrimitiveType::Plane: return "Plane";
-    case PrimitiveType::Cylinder: return "Cylinder";
-    case PrimitiveType::Sphere: return "Sphere";
-    case PrimitiveType::Cone: return "Cone";
+    case PrimitiveType::Cube:
+        return "Cube";
+    case PrimitiveType::Plane:
+        return "Plane";
+    case PrimitiveType::Cylinder:
+        return "Cylinder";
+    case PrimitiveType::Sphere:
+        return "Sphere";
+    case PrimitiveType::Cone:
+        return "Cone";
     }
     return "Primitive";
 }
@@ -35,11 +40,21 @@ const std::shared_ptr<Mesh>& SharedMesh(PrimitiveType type) {
     auto& mesh = meshes[static_cast<std::size_t>(type)];
     if (!mesh) {
         switch (type) {
-        case PrimitiveType::Cube: mesh = PrimitiveMesh::Cube(); break;
-        case PrimitiveType::Plane: mesh = PrimitiveMesh::Plane(); break;
-        case PrimitiveType::Cylinder: mesh = PrimitiveMesh::Cylinder(); break;
-        case PrimitiveType::Sphere: mesh = PrimitiveMesh::Sphere(); break;
-        case PrimitiveType::Cone: mesh = PrimitiveMesh::Cone(); break;
+        case PrimitiveType::Cube:
+            mesh = PrimitiveMesh::Cube();
+            break;
+        case PrimitiveType::Plane:
+            mesh = PrimitiveMesh::Plane();
+            break;
+        case PrimitiveType::Cylinder:
+            mesh = PrimitiveMesh::Cylinder();
+            break;
+        case PrimitiveType::Sphere:
+            mesh = PrimitiveMesh::Sphere();
+            break;
+        case PrimitiveType::Cone:
+            mesh = PrimitiveMesh::Cone();
+            break;
         }
     }
     return mesh;
@@ -50,9 +65,10 @@ SceneObject& Primitives::Create(PrimitiveType type, const PrimitiveDef& def) {
     SceneObject& object = SceneObject::Create(def.name.empty() ? NameOf(type) : def.name, def.parent);
     const auto& mesh = SharedMesh(type);
     object.AddComponent<MeshFilter>(mesh);
-    auto material = def.color == Color::White()
-                        ? Material::Default()
-                        : Material::Create({.name = std::string(NameOf(type)) + " Material", .color = def.color});
+    auto material =
+        def.color == Color::White()
+            ? Material::Default()
+            : Material::Create({.name = std::string(NameOf(type)) + " Material", .color = def.color});
     object.AddComponent<MeshRenderer>(std::move(material));
     if (def.withCollider && Maker()) Maker()(object, type, mesh->bounds());
     return object;

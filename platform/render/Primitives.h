@@ -29,7 +29,8 @@ struct PrimitiveDef {
 class Primitives {
 public:
     /// Adds the collider of a primitive whose mesh spans `localBounds`.
-    using ColliderMaker = std::function<void(SceneObject& object, PrimitiveType type, const Bounds& localBounds)>;
+    using ColliderMaker =
+        std::function<void(SceneObject& object, PrimitiveType type, const Bounds& localBounds)>;
 
     /// Builds a primitive in the active scene (at the parent's origin, or the world's).
     static SceneObject& Create(PrimitiveType type, const PrimitiveDef& def = {});

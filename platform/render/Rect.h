@@ -11,6 +11,7 @@ struct Rect {
     float width = 0;
     float height = 0;
 
+    /// Lower-left corner, upper-right corner, size; Contains includes the edges.
     [[nodiscard]] Vector2 min() const noexcept { return {x, y}; }
     [[nodiscard]] Vector2 max() const noexcept { return {x + width, y + height}; }
     [[nodiscard]] Vector2 size() const noexcept { return {width, height}; }

@@ -26,7 +26,8 @@ RenderModule::~RenderModule() {
 void RenderModule::Render() {
     backend_->BeginFrame(Screen::width, Screen::height);
     std::vector<Camera*> cameras = detail::RenderRegistry::cameras();
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     const auto& lights = detail::RenderRegistry::lights();
     lights_.assign(lights.begin(), lights.end());
     if (visible_.size() < cameras.size()) visible_.resize(cameras.size());

@@ -22,11 +22,13 @@ public:
     RenderModule(const RenderModule&) = delete;
     RenderModule& operator=(const RenderModule&) = delete;
 
+    /// The module of the running engine, or null.
     [[nodiscard]] static RenderModule* Current() noexcept { return current_; }
     [[nodiscard]] RenderBackend& backend() noexcept { return *backend_; }
     /// What the last frame drew.
     [[nodiscard]] RenderStats lastFrame() const noexcept { return backend_->lastFrame(); }
 
+    /// Phase 8: hands every camera's view to the back end.
     void Render() override;
 
 private:

@@ -18,18 +18,22 @@ int inUse = 0;
 } // namespace
 
 RenderTexture::RenderTexture(const RenderTextureDescriptor& descriptor, std::string name)
-    : Texture(std::move(name), descriptor.width, descriptor.height, descriptor.format), descriptor_(descriptor) {
+    : Texture(std::move(name), descriptor.width, descriptor.height, descriptor.format),
+      descriptor_(descriptor) {
     descriptor_.width = width();
     descriptor_.height = height();
 }
 
-std::shared_ptr<RenderTexture> RenderTexture::Create(const RenderTextureDescriptor& descriptor, std::string name) {
+std::shared_ptr<RenderTexture> RenderTexture::Create(const RenderTextureDescriptor& descriptor,
+                                                     std::string name) {
     return std::make_shared<RenderTexture>(descriptor, std::move(name));
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::active() noexcept { return activeTarget.lock(); }
 
-void RenderTexture::SetActive(const std::shared_ptr<RenderTexture>& target) noexcept { activeTarget = target; }
+void RenderTexture::SetActive(const std::shared_ptr<RenderTexture>& target) noexcept {
+    activeTarget = target;
+}
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(const RenderTextureDescriptor& descriptor) {
     std::shared_ptr<RenderTexture> texture;

@@ -27,6 +27,7 @@ struct RenderTextureDescriptor {
 
 class RenderTexture final : public Texture {
 public:
+    /// See Create.
     RenderTexture(const RenderTextureDescriptor& descriptor, std::string name = "RenderTexture");
     /// A new render texture, every texel zero.
     [[nodiscard]] static std::shared_ptr<RenderTexture> Create(const RenderTextureDescriptor& descriptor,
@@ -44,9 +45,10 @@ public:
     static void SetActive(const std::shared_ptr<RenderTexture>& target) noexcept;
 
     /// A temporary of this description, from the pool when one is free.
-    [[nodiscard]] static std::shared_ptr<RenderTexture> GetTemporary(const RenderTextureDescriptor& descriptor);
-    [[nodiscard]] static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depthBits = 0,
-                                                                     TextureFormat format = TextureFormat::RGBA8);
+    [[nodiscard]] static std::shared_ptr<RenderTexture>
+    GetTemporary(const RenderTextureDescriptor& descriptor);
+    [[nodiscard]] static std::shared_ptr<RenderTexture>
+    GetTemporary(int width, int height, int depthBits = 0, TextureFormat format = TextureFormat::RGBA8);
     /// Gives a temporary back to the pool. A texture that is not a handed-out temporary is
     /// refused with an error line.
     static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);

@@ -27,11 +27,14 @@ public:
 
     /// Material slot 0 as assigned (null when there is none).
     [[nodiscard]] std::shared_ptr<Material> sharedMaterial() const;
+    /// Puts `material` in slot 0, shared (not an instance of this renderer).
     void SetSharedMaterial(std::shared_ptr<Material> material);
     [[nodiscard]] const std::vector<std::shared_ptr<Material>>& sharedMaterials() const noexcept {
         return materials_;
     }
+    /// Replaces every slot; all shared until asked for as instances.
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+    /// Number of material slots.
     [[nodiscard]] int materialCount() const noexcept { return static_cast<int>(materials_.size()); }
 
     /// This renderer's own instance of material slot 0 (null when the slot is empty).
@@ -47,6 +50,7 @@ public:
     /// Draw calls this renderer costs in a frame as it is now (0 when nothing would show).
     [[nodiscard]] virtual int drawCallCount() const = 0;
 
+    /// Joins (OnEnable) or leaves (OnDisable) what is drawn; final so the list cannot be skipped.
     void OnEnable() final;
     void OnDisable() final;
 

@@ -18,7 +18,8 @@ PropertyNames& Names() {
 
 Shader::Shader(ShaderDef def) : def_(std::move(def)) {
     ids_.reserve(def_.properties.size());
-    for (const auto& p : def_.properties) ids_.push_back(PropertyToID(p.name));
+    for (const auto& p : def_.properties)
+        ids_.push_back(PropertyToID(p.name));
 }
 
 const ShaderProperty* Shader::FindProperty(int id) const noexcept {

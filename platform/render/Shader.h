@@ -34,6 +34,7 @@ struct ShaderDef {
 
 class Shader {
 public:
+    /// A shader of `def`; content registers shaders through ShaderLibrary.
     explicit Shader(ShaderDef def);
 
     [[nodiscard]] const std::string& name() const noexcept { return def_.name; }

@@ -21,7 +21,9 @@ struct Library {
 
     Library() {
         Add({.name = "Standard", .properties = {ColorProperty("_Color"), TextureProperty("_MainTex")}});
-        Add({.name = "Unlit", .properties = {ColorProperty("_Color"), TextureProperty("_MainTex")}, .lit = false});
+        Add({.name = "Unlit",
+             .properties = {ColorProperty("_Color"), TextureProperty("_MainTex")},
+             .lit = false});
         Add({.name = "Transparent",
              .properties = {ColorProperty("_Color"), TextureProperty("_MainTex")},
              .queue = RenderQueue::Transparent});
@@ -34,8 +36,10 @@ struct Library {
              .queue = RenderQueue::Transparent,
              .lit = false});
         Add({.name = "Grass",
-             .properties = {ColorProperty("_Color", {0.35f, 0.68f, 0.25f, 1}), TextureProperty("_MainTex"),
-                            TextureProperty("_NoGrassTex"), TextureProperty("_WindTex"),
+             .properties = {ColorProperty("_Color", {0.35f, 0.68f, 0.25f, 1}),
+                            TextureProperty("_MainTex"),
+                            TextureProperty("_NoGrassTex"),
+                            TextureProperty("_WindTex"),
                             {"_GrassHeight", Type::Float, {0.35f, 0, 0, 0}}}});
     }
 

@@ -23,6 +23,7 @@ struct SpriteDef {
 
 class Sprite {
 public:
+    /// See Create; an empty rect becomes the whole texture.
     explicit Sprite(SpriteDef def);
     [[nodiscard]] static std::shared_ptr<Sprite> Create(SpriteDef def);
 

@@ -14,7 +14,9 @@ const std::shared_ptr<Material>& SpriteMaterial() {
 
 SpriteRenderer::SpriteRenderer() : Renderer(RendererKind::Sprite) { SetSharedMaterial(SpriteMaterial()); }
 
-SpriteRenderer::SpriteRenderer(std::shared_ptr<Sprite> shown) : SpriteRenderer() { sprite = std::move(shown); }
+SpriteRenderer::SpriteRenderer(std::shared_ptr<Sprite> shown) : SpriteRenderer() {
+    sprite = std::move(shown);
+}
 
 Bounds SpriteRenderer::bounds() const {
     if (!sprite) return {transform().position(), {0, 0, 0}};

@@ -13,6 +13,7 @@ class SpriteRenderer : public Renderer {
 public:
     /// Starts with the engine's shared "Sprite" material.
     SpriteRenderer();
+    /// Shows `sprite` with the shared "Sprite" material.
     explicit SpriteRenderer(std::shared_ptr<Sprite> sprite);
 
     /// The picture shown; null shows nothing.

@@ -16,6 +16,7 @@ class Terrain : public Renderer {
 public:
     /// Starts with a plain green "Standard" ground material.
     Terrain();
+    /// Draws `data`.
     explicit Terrain(std::shared_ptr<TerrainData> data);
 
     std::shared_ptr<TerrainData> terrainData;

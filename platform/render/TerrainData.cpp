@@ -14,10 +14,11 @@ void TerrainData::SetDetailResolution(int width, int height, int layerCount) {
     ++revision_;
 }
 
-bool TerrainData::CheckBlock(const char* operation, int xBase, int yBase, int width, int height, int layer) const {
+bool TerrainData::CheckBlock(const char* operation, int xBase, int yBase, int width, int height,
+                             int layer) const {
     if (layer < 0 || layer >= detailLayerCount()) {
-        Log::Error(std::string("terrain ") + operation + ": no detail layer " + std::to_string(layer) + " (there are " +
-                   std::to_string(detailLayerCount()) + ")");
+        Log::Error(std::string("terrain ") + operation + ": no detail layer " + std::to_string(layer) +
+                   " (there are " + std::to_string(detailLayerCount()) + ")");
         return false;
     }
     if (xBase < 0 || yBase < 0 || width < 0 || height < 0 || xBase + width > detailWidth_ ||
@@ -46,7 +47,8 @@ DetailBlock TerrainData::GetDetailLayer(int xBase, int yBase, int width, int hei
 bool TerrainData::SetDetailLayer(int xBase, int yBase, int layer, const DetailBlock& block) {
     if (block.values.size() != static_cast<std::size_t>(block.width) * block.height || block.width < 0) {
         Log::Error("terrain SetDetailLayer: the block says " + std::to_string(block.width) + "x" +
-                   std::to_string(block.height) + " but holds " + std::to_string(block.values.size()) + " values");
+                   std::to_string(block.height) + " but holds " + std::to_string(block.values.size()) +
+                   " values");
         return false;
     }
     if (!CheckBlock("SetDetailLayer", xBase, yBase, block.width, block.height, layer)) return false;
@@ -68,7 +70,8 @@ bool TerrainData::LayerHasDetail(int layer) const noexcept {
 }
 
 int TerrainData::DensityAt(int x, int y, int layer) const noexcept {
-    if (layer < 0 || layer >= detailLayerCount() || x < 0 || y < 0 || x >= detailWidth_ || y >= detailHeight_) return 0;
+    if (layer < 0 || layer >= detailLayerCount() || x < 0 || y < 0 || x >= detailWidth_ || y >= detailHeight_)
+        return 0;
     return layers_[static_cast<std::size_t>(layer)][static_cast<std::size_t>(y) * detailWidth_ + x];
 }
 

@@ -17,6 +17,7 @@ namespace platform {
 
 class TerrainData {
 public:
+    /// A 100 × 30 × 100 terrain without detail; Create gives a shared one.
     TerrainData() = default;
     [[nodiscard]] static std::shared_ptr<TerrainData> Create() { return std::make_shared<TerrainData>(); }
 

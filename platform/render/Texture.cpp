@@ -67,8 +67,10 @@ void Texture::SetPixel(int x, int y, const Color& color) noexcept {
 }
 
 void Texture::Fill(const Color& color) {
-    const std::array<std::uint8_t, 4> value{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-    for (std::size_t i = 0; i < bytes_.size(); ++i) bytes_[i] = value[i % channels_];
+    const std::array<std::uint8_t, 4> value{ToByte(color.r), ToByte(color.g), ToByte(color.b),
+                                            ToByte(color.a)};
+    for (std::size_t i = 0; i < bytes_.size(); ++i)
+        bytes_[i] = value[i % channels_];
     RecountSums();
     ++revision_;
 }
@@ -89,11 +91,10 @@ double Texture::ChannelMean(int channel) const noexcept {
     return static_cast<double>(sums_[channel]) / (255.0 * static_cast<double>(texelCount()));
 }
 
-
-
 void Texture::RecountSums() noexcept {
     sums_ = {};
-    for (std::size_t i = 0; i < bytes_.size(); ++i) sums_[i % channels_] += bytes_[i];
+    for (std::size_t i = 0; i < bytes_.size(); ++i)
+        sums_[i % channels_] += bytes_[i];
 }
 
 } // namespace platform

@@ -32,6 +32,7 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    /// Name, size and format; fixed at creation except the name.
     [[nodiscard]] const std::string& name() const noexcept { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     [[nodiscard]] int width() const noexcept { return width_; }
@@ -39,7 +40,9 @@ public:
     [[nodiscard]] TextureFormat format() const noexcept { return format_; }
     /// Bytes per texel: 4 for RGBA8, 1 for R8.
     [[nodiscard]] int channelCount() const noexcept { return channels_; }
-    [[nodiscard]] std::size_t texelCount() const noexcept { return static_cast<std::size_t>(width_) * height_; }
+    [[nodiscard]] std::size_t texelCount() const noexcept {
+        return static_cast<std::size_t>(width_) * height_;
+    }
 
     /// How a back end samples it between texel centres; the CPU model always reads exact texels.
     FilterMode filterMode = FilterMode::Bilinear;
@@ -89,6 +92,7 @@ public:
         if (value >= 1.0f) return 255;
         return static_cast<std::uint8_t>(value * 255.0f + 0.5f);
     }
+    /// A byte to 0..1.
     [[nodiscard]] static float ToFloat(std::uint8_t value) noexcept { return value * (1.0f / 255.0f); }
 
 protected:

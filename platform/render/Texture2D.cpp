@@ -18,7 +18,8 @@ bool Texture2D::SetPixels(std::span<const Color> colors) {
         return false;
     }
     for (int y = 0; y < height(); ++y) {
-        for (int x = 0; x < width(); ++x) SetPixel(x, y, colors[static_cast<std::size_t>(y) * width() + x]);
+        for (int x = 0; x < width(); ++x)
+            SetPixel(x, y, colors[static_cast<std::size_t>(y) * width() + x]);
     }
     return true;
 }

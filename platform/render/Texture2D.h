@@ -10,7 +10,9 @@ namespace platform {
 
 class Texture2D final : public Texture {
 public:
-    Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA8, std::string name = "Texture2D");
+    /// See Create.
+    Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA8,
+              std::string name = "Texture2D");
     /// A new texture with every texel zero.
     [[nodiscard]] static std::shared_ptr<Texture2D> Create(int width, int height,
                                                            TextureFormat format = TextureFormat::RGBA8,

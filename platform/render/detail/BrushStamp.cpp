@@ -15,16 +15,14 @@ namespace {
 // The inner loop is instantiated per blend mode, target channel count and brush shape, so
 // a texel costs a few multiplications and no branches on settings.
 
-template <BlendMode Mode>
-float BlendColour(float d, float s, float a, float k) {
+template <BlendMode Mode> float BlendColour(float d, float s, float a, float k) {
     if constexpr (Mode == BlendMode::AlphaBlend) return d + (s - d) * a;
     if constexpr (Mode == BlendMode::Additive) return d + s * a;
     if constexpr (Mode == BlendMode::Replace) return d + (s - d) * k;
     if constexpr (Mode == BlendMode::Maximum) return std::max(d, s * a);
 }
 
-template <BlendMode Mode>
-float BlendAlpha(float d, float brushAlpha, float a, float k) {
+template <BlendMode Mode> float BlendAlpha(float d, float brushAlpha, float a, float k) {
     if constexpr (Mode == BlendMode::AlphaBlend) return d + (1.0f - d) * a;
     if constexpr (Mode == BlendMode::Additive) return d + a;
     if constexpr (Mode == BlendMode::Replace) return d + (brushAlpha - d) * k;
@@ -52,8 +50,10 @@ struct TextureShape {
         const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
         const int x1 = std::min(x0 + 1, w - 1), y1 = std::min(y0 + 1, h - 1);
         const float tx = fx - x0, ty = fy - y0;
-        const std::size_t i00 = static_cast<std::size_t>(y0) * w + x0, i10 = static_cast<std::size_t>(y0) * w + x1;
-        const std::size_t i01 = static_cast<std::size_t>(y1) * w + x0, i11 = static_cast<std::size_t>(y1) * w + x1;
+        const std::size_t i00 = static_cast<std::size_t>(y0) * w + x0,
+                          i10 = static_cast<std::size_t>(y0) * w + x1;
+        const std::size_t i01 = static_cast<std::size_t>(y1) * w + x0,
+                          i11 = static_cast<std::size_t>(y1) * w + x1;
         auto sample = [&](int ch) {
             const float top = Texture::ToFloat(texture.ReadChannel(i00, ch)) * (1 - tx) +
                               Texture::ToFloat(texture.ReadChannel(i10, ch)) * tx;
@@ -108,8 +108,7 @@ void StampWithShape(Texture& target, const Brush& brush, const Footprint& f, con
     }
 }
 
-template <BlendMode Mode>
-void StampWithMode(Texture& target, const Brush& brush, const Footprint& f) {
+template <BlendMode Mode> void StampWithMode(Texture& target, const Brush& brush, const Footprint& f) {
     if (brush.texture) {
         StampWithShape<Mode>(target, brush, f, TextureShape{*brush.texture});
     } else {
@@ -131,22 +130,33 @@ bool StampBrush(Texture& target, const Brush& brush, const Vector2& uv, const gl
 
     // The texels under the stamp's turned and stretched square.
     Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
-    for (const Vector2 corner : {Vector2{-0.5f, -0.5f}, Vector2{0.5f, -0.5f}, Vector2{-0.5f, 0.5f}, Vector2{0.5f, 0.5f}}) {
+    for (const Vector2 corner :
+         {Vector2{-0.5f, -0.5f}, Vector2{0.5f, -0.5f}, Vector2{-0.5f, 0.5f}, Vector2{0.5f, 0.5f}}) {
         const Vector2 p = centre + toTexels * corner;
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
     }
-    const Footprint f{std::max(0, static_cast<int>(std::floor(lo.x))), std::max(0, static_cast<int>(std::floor(lo.y))),
+    const Footprint f{std::max(0, static_cast<int>(std::floor(lo.x))),
+                      std::max(0, static_cast<int>(std::floor(lo.y))),
                       std::min(target.width() - 1, static_cast<int>(std::ceil(hi.x))),
-                      std::min(target.height() - 1, static_cast<int>(std::ceil(hi.y))), centre,
+                      std::min(target.height() - 1, static_cast<int>(std::ceil(hi.y))),
+                      centre,
                       glm::inverse(toTexels)};
     if (f.x0 > f.x1 || f.y0 > f.y1) return false;
 
     switch (brush.blend) {
-    case BlendMode::AlphaBlend: StampWithMode<BlendMode::AlphaBlend>(target, brush, f); break;
-    case BlendMode::Additive: StampWithMode<BlendMode::Additive>(target, brush, f); break;
-    case BlendMode::Replace: StampWithMode<BlendMode::Replace>(target, brush, f); break;
-    case BlendMode::Maximum: StampWithMode<BlendMode::Maximum>(target, brush, f); break;
+    case BlendMode::AlphaBlend:
+        StampWithMode<BlendMode::AlphaBlend>(target, brush, f);
+        break;
+    case BlendMode::Additive:
+        StampWithMode<BlendMode::Additive>(target, brush, f);
+        break;
+    case BlendMode::Replace:
+        StampWithMode<BlendMode::Replace>(target, brush, f);
+        break;
+    case BlendMode::Maximum:
+        StampWithMode<BlendMode::Maximum>(target, brush, f);
+        break;
     }
     return true;
 }

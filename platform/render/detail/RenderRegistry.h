@@ -28,26 +28,22 @@ public:
     [[nodiscard]] static const std::vector<Light*>& lights() noexcept { return lights_; }
 
 private:
-    template <typename T>
-    static void Insert(std::vector<T*>& list, T* item);
-    template <typename T>
-    static void Erase(std::vector<T*>& list, T* item);
+    template <typename T> static void Insert(std::vector<T*>& list, T* item);
+    template <typename T> static void Erase(std::vector<T*>& list, T* item);
 
     static inline std::vector<Renderer*> renderers_;
     static inline std::vector<Camera*> cameras_;
     static inline std::vector<Light*> lights_;
 };
 
-template <typename T>
-void RenderRegistry::Insert(std::vector<T*>& list, T* item) {
+template <typename T> void RenderRegistry::Insert(std::vector<T*>& list, T* item) {
     for (T* existing : list) {
         if (existing == item) return;
     }
     list.push_back(item);
 }
 
-template <typename T>
-void RenderRegistry::Erase(std::vector<T*>& list, T* item) {
+template <typename T> void RenderRegistry::Erase(std::vector<T*>& list, T* item) {
     // Keeps the order: draw order of equal-queue renderers follows it.
     std::erase(list, item);
 }

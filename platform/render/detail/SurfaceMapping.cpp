@@ -51,7 +51,8 @@ void SurfaceMapping::Update(const Mesh& mesh, const Matrix4& localToWorld) {
     for (int s = 0; s < mesh.subMeshCount(); ++s) {
         const auto& indices = mesh.triangles(s);
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            const auto ia = static_cast<std::size_t>(indices[i]), ib = static_cast<std::size_t>(indices[i + 1]),
+            const auto ia = static_cast<std::size_t>(indices[i]),
+                       ib = static_cast<std::size_t>(indices[i + 1]),
                        ic = static_cast<std::size_t>(indices[i + 2]);
             const Vector3 a = Vector3(localToWorld * Vector4(vertices[ia], 1));
             const Vector3 e1 = Vector3(localToWorld * Vector4(vertices[ib], 1)) - a;
@@ -62,8 +63,8 @@ void SurfaceMapping::Update(const Mesh& mesh, const Matrix4& localToWorld) {
             const Vector3 normal = cross / area;
             const auto mapping = UvPerWorld(e1, e2, normal, uv[ib] - uv[ia], uv[ic] - uv[ia]);
             if (!mapping) continue;
-            Triangle t{a, e1, e2, normal, glm::dot(e1, e1), glm::dot(e1, e2), glm::dot(e2, e2), 0,
-                       uv[ia], uv[ib], uv[ic], *mapping};
+            Triangle t{a, e1,     e2,     normal, glm::dot(e1, e1), glm::dot(e1, e2), glm::dot(e2, e2),
+                       0, uv[ia], uv[ib], uv[ic], *mapping};
             t.inverseDenominator = 1.0f / (t.d00 * t.d11 - t.d01 * t.d01);
             triangles_.push_back(t);
         }
@@ -89,8 +90,9 @@ std::optional<SurfacePoint> SurfaceMapping::Map(const Vector3& world) const {
         if (inside) {
             score = std::abs(height);
         } else {
-            const float edge = std::min({SegmentDistanceSquared(q, {0, 0, 0}, t.e1),
-                                         SegmentDistanceSquared(q, t.e1, t.e2), SegmentDistanceSquared(q, t.e2, {0, 0, 0})});
+            const float edge =
+                std::min({SegmentDistanceSquared(q, {0, 0, 0}, t.e1), SegmentDistanceSquared(q, t.e1, t.e2),
+                          SegmentDistanceSquared(q, t.e2, {0, 0, 0})});
             score = std::sqrt(edge + height * height);
         }
         if ((inside && !bestInside) || score < bestScore) {

@@ -8,7 +8,8 @@ void NullRenderer::BeginFrame(int, int) { current_ = {}; }
 
 void NullRenderer::DrawView(const RenderView& view) {
     ++current_.views;
-    for (const Renderer* renderer : view.renderers) current_.drawCalls += renderer->drawCallCount();
+    for (const Renderer* renderer : view.renderers)
+        current_.drawCalls += renderer->drawCallCount();
 }
 
 void NullRenderer::EndFrame() {

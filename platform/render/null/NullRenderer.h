@@ -9,6 +9,7 @@ namespace platform {
 class NullRenderer final : public RenderBackend {
 public:
     [[nodiscard]] std::string_view name() const noexcept override { return "null"; }
+    /// Counts views and each renderer's draw calls; draws nothing.
     void BeginFrame(int width, int height) override;
     void DrawView(const RenderView& view) override;
     void EndFrame() override;

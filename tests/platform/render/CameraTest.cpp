@@ -60,7 +60,8 @@ TEST_F(CameraConversions, ProjectionMatrixAgreesWithWorldToScreen) {
     object.transform().SetPosition({2, 8, -6});
     object.transform().SetEulerAngles({40, 15, 0});
     const Vector3 world{1, 0, 4};
-    const Vector4 clip = camera.projectionMatrix(float(W) / H) * camera.worldToCameraMatrix() * Vector4(world, 1);
+    const Vector4 clip =
+        camera.projectionMatrix(float(W) / H) * camera.worldToCameraMatrix() * Vector4(world, 1);
     const Vector3 screen = camera.WorldToScreenPoint(world, W, H);
     EXPECT_NEAR((clip.x / clip.w * 0.5f + 0.5f) * W, screen.x, 1e-2);
     EXPECT_NEAR((clip.y / clip.w * 0.5f + 0.5f) * H, screen.y, 1e-2);
@@ -79,7 +80,8 @@ TEST_F(CameraConversions, RayThroughAScreenPointPassesThroughWhatIsThere) {
     EXPECT_NEAR(glm::length(ray.direction), 1, 1e-5);
     const float along = glm::dot(target - ray.origin, ray.direction);
     ExpectNear(ray.GetPoint(along), target, 1e-3f);
-    EXPECT_NEAR(glm::dot(ray.origin - object.transform().position(), object.transform().forward()), 0.3f, 1e-4)
+    EXPECT_NEAR(glm::dot(ray.origin - object.transform().position(), object.transform().forward()), 0.3f,
+                1e-4)
         << "starts on the near plane";
 }
 

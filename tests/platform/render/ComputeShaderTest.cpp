@@ -21,17 +21,17 @@ namespace {
 // Stores, for each pixel of "Input", its red value in slot y × resolution + x of "diffSum":
 // the measurement the lawn's mowed share is taken with.
 std::shared_ptr<ComputeShader> RegisterMeasureShader() {
-    return ComputeShader::Register(
-        "TestMeasure", {{.name = "CSMain",
-                         .threadGroupSize = {8, 8, 1},
-                         .textures = {"Input"},
-                         .buffers = {"diffSum"},
-                         .floats = {"resolution"},
-                         .body = [](const KernelArgs& args, UInt3 id) {
-                             const float cut = args.texture(0).GetPixel(int(id.x), int(id.y)).r;
-                             const auto row = static_cast<std::size_t>(args.floatValue(0));
-                             args.buffer(0).Store<float>(id.y * row + id.x, cut);
-                         }}});
+    return ComputeShader::Register("TestMeasure",
+                                   {{.name = "CSMain",
+                                     .threadGroupSize = {8, 8, 1},
+                                     .textures = {"Input"},
+                                     .buffers = {"diffSum"},
+                                     .floats = {"resolution"},
+                                     .body = [](const KernelArgs& args, UInt3 id) {
+                                         const float cut = args.texture(0).GetPixel(int(id.x), int(id.y)).r;
+                                         const auto row = static_cast<std::size_t>(args.floatValue(0));
+                                         args.buffer(0).Store<float>(id.y * row + id.x, cut);
+                                     }}});
 }
 
 } // namespace
@@ -45,7 +45,8 @@ TEST(ComputeShader, DispatchRunsEveryThreadOfEveryGroupOnce) {
                                                          .buffers = {"visits"},
                                                          .body = [](const KernelArgs& args, UInt3 id) {
                                                              const UInt3 n = args.threadCount();
-                                                             const std::size_t i = (id.z * n.y + id.y) * n.x + id.x;
+                                                             const std::size_t i =
+                                                                 (id.z * n.y + id.y) * n.x + id.x;
                                                              auto& b = args.buffer(0);
                                                              b.Store<int>(i, b.Load<int>(i) + 1);
                                                          }}});
@@ -58,7 +59,8 @@ TEST(ComputeShader, DispatchRunsEveryThreadOfEveryGroupOnce) {
 
     std::vector<int> counts(static_cast<std::size_t>(visits->count()));
     ASSERT_TRUE(visits->GetData(std::span<int>(counts)));
-    for (std::size_t i = 0; i < counts.size(); ++i) ASSERT_EQ(counts[i], 1) << "thread " << i;
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        ASSERT_EQ(counts[i], 1) << "thread " << i;
 }
 
 using ComputeShaderMeasure = platform::test::RenderFixture;
@@ -67,12 +69,14 @@ TEST_F(ComputeShaderMeasure, ReadBackEqualsTheMasksRunningMean) {
     SceneObject& patch = SceneObject::Create("Patch");
     patch.AddComponent<MeshFilter>(PrimitiveMesh::Plane(10, 2));
     patch.AddComponent<MeshRenderer>(Material::Create({.shader = "Grass"}));
-    auto& canvas = patch.AddComponent<PaintCanvas>(
-        PaintCanvasDef{.textureSlot = "_NoGrassTex", .width = 128, .height = 64, .format = TextureFormat::R8});
+    auto& canvas = patch.AddComponent<PaintCanvas>(PaintCanvasDef{
+        .textureSlot = "_NoGrassTex", .width = 128, .height = 64, .format = TextureFormat::R8});
     std::mt19937 random(3);
     std::uniform_real_distribution<float> unit(0, 1);
     for (int i = 0; i < 120; ++i) {
-        canvas.Paint(Brush{.size = 0.3f + unit(random), .hardness = unit(random), .color = {1, 1, 1, unit(random)},
+        canvas.Paint(Brush{.size = 0.3f + unit(random),
+                           .hardness = unit(random),
+                           .color = {1, 1, 1, unit(random)},
                            .blend = BlendMode::Maximum},
                      {unit(random) * 10 - 5, 0, unit(random) * 10 - 5});
     }
@@ -101,7 +105,8 @@ TEST_F(ComputeShaderMeasure, ReadBackEqualsTheMasksRunningMean) {
     EXPECT_EQ(RenderTexture::temporariesInUse(), 0);
 
     float total = 0;
-    for (float r : results) total += r;
+    for (float r : results)
+        total += r;
     const float percentage = total / float(results.size());
     EXPECT_GT(percentage, 0.05f);
     EXPECT_NEAR(mask->ChannelMean(0), percentage, 1e-5) << "the O(1) path reads what the full path computes";
@@ -165,7 +170,8 @@ TEST(GraphicsBuffer, ReadBackChecksElementSizeAndRelease) {
     EXPECT_EQ(buffer->Load<float>(9), 0) << "a load past the end reads 0";
     double wide[2];
     EXPECT_FALSE(buffer->GetData(std::span<double>(wide)));
-    EXPECT_TRUE(Log::Contains("graphics buffer 'sums': GetData with 8-byte elements on a buffer of stride 4"));
+    EXPECT_TRUE(
+        Log::Contains("graphics buffer 'sums': GetData with 8-byte elements on a buffer of stride 4"));
     buffer->Release();
     EXPECT_FALSE(buffer->isValid());
     EXPECT_FALSE(buffer->GetData(std::span<float>(out)));

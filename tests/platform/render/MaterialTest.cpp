@@ -68,7 +68,8 @@ TEST(Material, TextureSlotTheShaderLacksIsOneErrorLine) {
     EXPECT_EQ(standard->GetTexture("_NoGrassTex"), nullptr);
     EXPECT_FALSE(standard->SetTexture("_NoGrassTex", Texture2D::Create(2, 2)));
     EXPECT_EQ(Log::Count(LogLevel::Error), 1) << "reported once per material and slot";
-    EXPECT_TRUE(Log::Contains("material 'Ground' (shader Standard) has no texture slot '_NoGrassTex'", LogLevel::Error));
+    EXPECT_TRUE(Log::Contains("material 'Ground' (shader Standard) has no texture slot '_NoGrassTex'",
+                              LogLevel::Error));
 }
 
 TEST(Material, UnknownShaderFallsBackToStandard) {

@@ -75,7 +75,8 @@ TEST(Mesh, PlaneFacesUpWithTextureCoordinatesAlongXAndZ) {
     auto plane = PrimitiveMesh::Plane(10, 3);
     EXPECT_EQ(plane->vertexCount(), 16);
     EXPECT_EQ(plane->triangleCount(), 18);
-    for (std::size_t t = 0; t < plane->triangles().size(); t += 3) EXPECT_NEAR(FaceNormal(*plane, t).y, 1, 1e-6);
+    for (std::size_t t = 0; t < plane->triangles().size(); t += 3)
+        EXPECT_NEAR(FaceNormal(*plane, t).y, 1, 1e-6);
     EXPECT_EQ(plane->bounds().size(), (Vector3{10, 0, 10}));
     for (int k = 0; k < plane->vertexCount(); ++k) {
         const Vector3 p = plane->vertices()[k];

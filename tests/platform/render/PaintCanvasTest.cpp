@@ -20,9 +20,9 @@ constexpr int kSize = 64; // mask texels across a 10 × 10 patch: 0.15625 world 
 class PaintCanvasFixture : public platform::test::RenderFixture {
 protected:
     PaintCanvas& MakePatch(const std::string& name, PaintCanvasDef def = {.textureSlot = "_NoGrassTex",
-                                                                         .width = kSize,
-                                                                         .height = kSize,
-                                                                         .format = TextureFormat::R8}) {
+                                                                          .width = kSize,
+                                                                          .height = kSize,
+                                                                          .format = TextureFormat::R8}) {
         SceneObject& patch = SceneObject::Create(name);
         patch.AddComponent<MeshFilter>(PrimitiveMesh::Plane(10, 4));
         patch.AddComponent<MeshRenderer>(grass);
@@ -35,7 +35,9 @@ protected:
 };
 
 // The world point over the centre of texel (x, y) of an untransformed patch, in local terms.
-Vector3 TexelCentre(int x, int y) { return {((x + 0.5f) / kSize - 0.5f) * 10, 0, ((y + 0.5f) / kSize - 0.5f) * 10}; }
+Vector3 TexelCentre(int x, int y) {
+    return {((x + 0.5f) / kSize - 0.5f) * 10, 0, ((y + 0.5f) / kSize - 0.5f) * 10};
+}
 
 } // namespace
 
@@ -77,8 +79,10 @@ TEST_F(PaintCanvasFixture, StampLandsUnderTheWorldPointWithItsWorldSize) {
         ASSERT_TRUE(canvas.Paint(Brush{.size = 1}, c.point));
         const Texture& mask = *canvas.texture();
         EXPECT_EQ(At(mask, 48, 16), 255);
-        const int inX = static_cast<int>(std::lround(c.radiusX * 0.6f)), outX = static_cast<int>(std::ceil(c.radiusX)) + 1;
-        const int inY = static_cast<int>(std::lround(c.radiusY * 0.6f)), outY = static_cast<int>(std::ceil(c.radiusY)) + 1;
+        const int inX = static_cast<int>(std::lround(c.radiusX * 0.6f)),
+                  outX = static_cast<int>(std::ceil(c.radiusX)) + 1;
+        const int inY = static_cast<int>(std::lround(c.radiusY * 0.6f)),
+                  outY = static_cast<int>(std::ceil(c.radiusY)) + 1;
         for (int side : {-1, 1}) {
             EXPECT_EQ(At(mask, 48 + side * inX, 16), 255) << "side " << side;
             EXPECT_EQ(At(mask, 48 + side * outX, 16), 0) << "side " << side;
@@ -92,7 +96,8 @@ TEST_F(PaintCanvasFixture, RotationTurnsTheBrushFromUTowardV) {
     // A brush whose left half (brush x < 0) is solid.
     auto half = Texture2D::Create(8, 8, TextureFormat::R8);
     for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 4; ++x) half->SetPixel(x, y, {1, 0, 0, 1});
+        for (int x = 0; x < 4; ++x)
+            half->SetPixel(x, y, {1, 0, 0, 1});
     }
     PaintCanvas& straight = MakePatch("Straight");
     PaintCanvas& turned = MakePatch("Turned");
@@ -160,7 +165,8 @@ TEST_F(PaintCanvasFixture, RunningSumsMatchAFullRecount) {
     colour.transform().SetLocalScale({1.5f, 1, 0.7f});
     std::mt19937 random(7);
     std::uniform_real_distribution<float> unit(0, 1);
-    const BlendMode blends[] = {BlendMode::AlphaBlend, BlendMode::Additive, BlendMode::Replace, BlendMode::Maximum};
+    const BlendMode blends[] = {BlendMode::AlphaBlend, BlendMode::Additive, BlendMode::Replace,
+                                BlendMode::Maximum};
     for (int i = 0; i < 300; ++i) {
         const Brush brush{.size = 0.2f + unit(random) * 3,
                           .rotation = unit(random) * 360,
@@ -174,9 +180,11 @@ TEST_F(PaintCanvasFixture, RunningSumsMatchAFullRecount) {
     for (const PaintCanvas* canvas : {&mask, &colour}) {
         const Texture& t = *canvas->texture();
         std::uint64_t sums[4] = {};
-        for (std::size_t i = 0; i < t.texels().size(); ++i) sums[i % t.channelCount()] += t.texels()[i];
+        for (std::size_t i = 0; i < t.texels().size(); ++i)
+            sums[i % t.channelCount()] += t.texels()[i];
         ASSERT_GT(sums[0], 0u) << "something was painted";
-        for (int ch = 0; ch < t.channelCount(); ++ch) EXPECT_EQ(t.ChannelSum(ch), sums[ch]) << "channel " << ch;
+        for (int ch = 0; ch < t.channelCount(); ++ch)
+            EXPECT_EQ(t.ChannelSum(ch), sums[ch]) << "channel " << ch;
         EXPECT_DOUBLE_EQ(t.ChannelMean(0), static_cast<double>(sums[0]) / (255.0 * t.texelCount()));
     }
 }
@@ -184,9 +192,10 @@ TEST_F(PaintCanvasFixture, RunningSumsMatchAFullRecount) {
 TEST_F(PaintCanvasFixture, SlotTheMaterialLacksIsOneErrorLineAndPaintingGoesOn) {
     PaintCanvas& canvas = MakePatch("Garden", {.textureSlot = "_NoGrasTex", .width = 16, .height = 16});
     EXPECT_EQ(Log::Count(LogLevel::Error), 1);
-    EXPECT_TRUE(Log::Contains("paint canvas on 'Garden': material 'Grass (Instance)' (shader Grass) has no texture "
-                              "slot '_NoGrasTex'",
-                              LogLevel::Error));
+    EXPECT_TRUE(
+        Log::Contains("paint canvas on 'Garden': material 'Grass (Instance)' (shader Grass) has no texture "
+                      "slot '_NoGrasTex'",
+                      LogLevel::Error));
     ASSERT_TRUE(canvas.isSetUp());
     EXPECT_EQ(canvas.material(), nullptr);
     EXPECT_TRUE(canvas.Paint(Brush{}, {0, 0, 0}));

@@ -8,15 +8,16 @@ using platform::test::RenderFixture;
 
 namespace {
 void Advance(ParticleSystem& system, float seconds) {
-    for (float t = 0; t < seconds - 1e-4f; t += 0.02f) system.Simulate(0.02f);
+    for (float t = 0; t < seconds - 1e-4f; t += 0.02f)
+        system.Simulate(0.02f);
 }
 } // namespace
 
 using ParticleSystemPlay = RenderFixture;
 
 TEST_F(ParticleSystemPlay, PlayEmitsAndStopLetsParticlesLiveOut) {
-    auto& system = SceneObject::Create("Smoke").AddComponent<ParticleSystem>(
-        ParticleSystemDef{.playOnAwake = false, .startLifetime = 0.5f, .startColor = {1, 0, 0, 1}, .rateOverTime = 50});
+    auto& system = SceneObject::Create("Smoke").AddComponent<ParticleSystem>(ParticleSystemDef{
+        .playOnAwake = false, .startLifetime = 0.5f, .startColor = {1, 0, 0, 1}, .rateOverTime = 50});
     EXPECT_FALSE(system.isPlaying());
     Advance(system, 0.2f);
     EXPECT_EQ(system.particleCount(), 0);
@@ -41,9 +42,12 @@ TEST_F(ParticleSystemPlay, PlayEmitsAndStopLetsParticlesLiveOut) {
 TEST_F(ParticleSystemPlay, ParticlesMoveAlongTheObjectsForward) {
     auto& object = SceneObject::Create("Stream");
     object.transform().SetEulerAngles({-90, 0, 0}); // forward turned to point up
-    auto& system = object.AddComponent<ParticleSystem>(
-        ParticleSystemDef{.playOnAwake = false, .startSpeed = 2, .rateOverTime = 0, .burstCount = 3,
-                          .shapeAngle = 0, .shapeRadius = 0});
+    auto& system = object.AddComponent<ParticleSystem>(ParticleSystemDef{.playOnAwake = false,
+                                                                         .startSpeed = 2,
+                                                                         .rateOverTime = 0,
+                                                                         .burstCount = 3,
+                                                                         .shapeAngle = 0,
+                                                                         .shapeRadius = 0});
     system.Play();
     Advance(system, 0.1f);
     ASSERT_EQ(system.particleCount(), 3);
@@ -64,7 +68,8 @@ TEST_F(ParticleSystemPlay, SystemThatDoesNotLoopEndsAfterItsDuration) {
 TEST_F(ParticleSystemPlay, PlayReachesChildSystems) {
     auto& parent = SceneObject::Create("Effect");
     auto& outer = parent.AddComponent<ParticleSystem>(ParticleSystemDef{.playOnAwake = false});
-    auto& inner = parent.AddChild("Sparks").AddComponent<ParticleSystem>(ParticleSystemDef{.playOnAwake = false});
+    auto& inner =
+        parent.AddChild("Sparks").AddComponent<ParticleSystem>(ParticleSystemDef{.playOnAwake = false});
     outer.Play();
     EXPECT_TRUE(inner.isPlaying());
     outer.Stop();
@@ -77,7 +82,8 @@ TEST_F(ParticleSystemPlay, EmissionLeavesTheGamesRandomNumbersAlone) {
     Random::InitState(11);
     const std::uint32_t expected = Random::Next();
     Random::InitState(11);
-    auto& system = SceneObject::Create("Leaves").AddComponent<ParticleSystem>(ParticleSystemDef{.burstCount = 50});
+    auto& system =
+        SceneObject::Create("Leaves").AddComponent<ParticleSystem>(ParticleSystemDef{.burstCount = 50});
     Advance(system, 0.5f);
     EXPECT_EQ(Random::Next(), expected);
 }

@@ -12,7 +12,8 @@ using Primitives_ = RenderFixture;
 
 TEST_F(Primitives_, CubeHasMeshRendererAndTheInstalledCollider) {
     std::vector<std::pair<PrimitiveType, Bounds>> made;
-    Primitives::SetColliderMaker([&](SceneObject&, PrimitiveType type, const Bounds& b) { made.emplace_back(type, b); });
+    Primitives::SetColliderMaker(
+        [&](SceneObject&, PrimitiveType type, const Bounds& b) { made.emplace_back(type, b); });
     SceneObject& cube = Primitives::Cube();
     Primitives::SetColliderMaker({});
 

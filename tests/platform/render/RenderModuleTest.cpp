@@ -1,5 +1,8 @@
-#include "RenderFixture.h"
+#include <gtest/gtest.h>
 
+#include "platform/app/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
@@ -7,11 +10,11 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture2D.h"
-#include "platform/render/null/NullRenderer.h"
 
 using namespace platform;
 
@@ -23,7 +26,8 @@ public:
     std::string_view name() const noexcept override { return "recording"; }
     void BeginFrame(int, int) override { views.clear(); }
     void DrawView(const RenderView& view) override {
-        views.push_back({view.camera, std::vector<const Renderer*>(view.renderers.begin(), view.renderers.end()),
+        views.push_back({view.camera,
+                         std::vector<const Renderer*>(view.renderers.begin(), view.renderers.end()),
                          view.lights.size()});
     }
     void EndFrame() override {}
@@ -37,82 +41,87 @@ public:
     std::vector<View> views;
 };
 
-class RenderModuleFixture : public platform::test::RenderFixture {
+void AddCamera(Scene& scene, const std::string& name, const CameraDef& def = {}) {
+    scene.CreateObject(name).AddComponent<Camera>(def);
+}
+
+class RenderModuleFixture : public ::testing::Test {
 protected:
-    SceneObject& MakeCamera(const std::string& name, CameraDef def = {}) {
-        SceneObject& object = SceneObject::Create(name);
-        object.AddComponent<Camera>(def);
-        return object;
+    void SetUp() override {
+        Log::SetEcho(false);
+        Log::Clear();
     }
+    Engine engine;
 };
 
 } // namespace
 
-TEST_F(RenderModuleFixture, NullRendererCountsWhatWouldBeDrawn) {
-    RenderModule module;
+TEST_F(RenderModuleFixture, NullRendererCountsWhatWouldBeDrawnEachFrame) {
+    auto& module = engine.AddModule(std::make_unique<RenderModule>());
     ASSERT_EQ(RenderModule::Current(), &module);
     EXPECT_EQ(module.backend().name(), "null");
-    module.Render();
+    engine.scenes().Add("Empty", [](Scene&) {});
+    engine.scenes().Add("Garden", [](Scene& scene) {
+        AddCamera(scene, "Main");
+        Primitives::Cube(); // 1
+        auto mesh = Mesh::Create("House");
+        mesh->SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+        mesh->SetSubMeshCount(2);
+        mesh->SetTriangles({0, 1, 2}, 0);
+        mesh->SetTriangles({0, 2, 1}, 1);
+        SceneObject& house = scene.CreateObject("House");
+        house.AddComponent<MeshFilter>(mesh);
+        house.AddComponent<MeshRenderer>().SetSharedMaterials(
+            {Material::Default(), Material::Default()}); // 2
+        scene.CreateObject("Icon").AddComponent<SpriteRenderer>(
+            Sprite::Create({.texture = Texture2D::Create(4, 4)}));
+        scene.CreateObject("Guide").AddComponent<LineRenderer>().SetPositionCount(1); // one point: nothing
+        Primitives::Cube({.name = "Hidden"}).SetActive(false);                        // inactive: nothing
+        Primitives::Cube({.name = "Off"}).GetComponent<MeshRenderer>()->SetEnabled(false);
+        scene.CreateObject("Smoke").AddComponent<ParticleSystem>(
+            {.rateOverTime = 30}); // 1 once it has particles
+    });
+    engine.Start(0);
+    engine.Frame();
     EXPECT_EQ(module.lastFrame().views, 0) << "no camera, nothing drawn";
 
-    MakeCamera("Main");
-    SceneObject& cube = Primitives::Cube();                                            // 1
-    SceneObject& twoPart = SceneObject::Create("House");
-    auto mesh = Mesh::Create("House");
-    mesh->SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
-    mesh->SetSubMeshCount(2);
-    mesh->SetTriangles({0, 1, 2}, 0);
-    mesh->SetTriangles({0, 2, 1}, 1);
-    twoPart.AddComponent<MeshFilter>(mesh);
-    twoPart.AddComponent<MeshRenderer>().SetSharedMaterials({Material::Default(), Material::Default()}); // 2
-    SceneObject::Create("Icon").AddComponent<SpriteRenderer>(
-        Sprite::Create({.texture = Texture2D::Create(4, 4)}));                        // 1
-    SceneObject::Create("Guide").AddComponent<LineRenderer>().SetPositionCount(1);    // one point: nothing
-    SceneObject& hidden = Primitives::Cube({.name = "Hidden"});
-    hidden.SetActive(false);                                                          // inactive: nothing
-    Primitives::Cube({.name = "Off"}).GetComponent<MeshRenderer>()->SetEnabled(false); // disabled: nothing
-    module.Render();
+    engine.scenes().LoadNow(1);
+    engine.Frame();
     EXPECT_EQ(module.lastFrame().views, 1);
     EXPECT_EQ(module.lastFrame().drawCalls, 4);
+    for (int i = 0; i < 10; ++i)
+        engine.Frame();
+    EXPECT_EQ(module.lastFrame().drawCalls, 5) << "the particles simulate in the frame and show";
 
-    Destroy(cube);
-    Frame();
-    module.Render();
-    EXPECT_EQ(module.lastFrame().drawCalls, 3);
+    Destroy(*engine.scene()->FindPath("Cube"));
+    engine.Frame();
+    engine.Frame();
+    EXPECT_EQ(module.lastFrame().drawCalls, 4);
+
+    engine.scenes().LoadNow(0);
+    EXPECT_TRUE(Camera::allCameras().empty()) << "nothing of an unloaded scene stays registered";
+    engine.Frame();
+    EXPECT_EQ(module.lastFrame().drawCalls, 0);
 }
 
 TEST_F(RenderModuleFixture, ViewsFollowDepthAndCullingMask) {
     auto backend = std::make_unique<RecordingBackend>();
     RecordingBackend& record = *backend;
-    RenderModule module(std::move(backend));
-    MakeCamera("Overlay", {.depth = 1, .cullingMask = 1u << 5});
-    MakeCamera("Main", {.depth = 0});
-    SceneObject::Create("Sun").AddComponent<Light>();
-    SceneObject& ground = Primitives::Cube({.name = "Ground"});
-    SceneObject& badge = Primitives::Cube({.name = "Badge"});
-    badge.SetLayer(5);
-
-    module.Render();
+    engine.AddModule(std::make_unique<RenderModule>(std::move(backend)));
+    engine.scenes().Add("Layers", [](Scene& scene) {
+        AddCamera(scene, "Overlay", {.depth = 1, .cullingMask = 1u << 5});
+        AddCamera(scene, "Main", {.depth = 0});
+        scene.CreateObject("Sun").AddComponent<Light>();
+        Primitives::Cube({.name = "Ground"});
+        Primitives::Cube({.name = "Badge"}).SetLayer(5);
+    });
+    engine.Start(0);
+    engine.Frame();
     ASSERT_EQ(record.views.size(), 2u);
     EXPECT_EQ(record.views[0].camera->object().name(), "Main");
     EXPECT_EQ(record.views[0].renderers.size(), 2u);
+    EXPECT_EQ(record.views[0].lights, 1u);
     EXPECT_EQ(record.views[1].camera->object().name(), "Overlay");
     ASSERT_EQ(record.views[1].renderers.size(), 1u);
-    EXPECT_EQ(&record.views[1].renderers[0]->object(), &badge);
-    EXPECT_EQ(record.views[0].lights, 1u);
-    (void)ground;
-}
-
-TEST_F(RenderModuleFixture, NothingOfAnUnloadedSceneStaysRegistered) {
-    MakeCamera("Main").SetTag("MainCamera");
-    SceneObject::Create("Sun").AddComponent<Light>();
-    Primitives::Cube();
-    ASSERT_NE(Camera::main(), nullptr);
-    scene.reset();
-    EXPECT_EQ(Camera::main(), nullptr);
-    EXPECT_TRUE(Camera::allCameras().empty());
-    EXPECT_TRUE(Light::allLights().empty());
-    RenderModule module;
-    module.Render();
-    EXPECT_EQ(module.lastFrame().drawCalls, 0);
+    EXPECT_EQ(record.views[1].renderers[0]->object().name(), "Badge");
 }

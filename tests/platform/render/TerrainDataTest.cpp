@@ -11,7 +11,8 @@ TEST(TerrainData, DetailBlockRoundTrip) {
     DetailBlock block(3, 2);
     int v = 1;
     for (int y = 0; y < 2; ++y) {
-        for (int x = 0; x < 3; ++x) block.at(x, y) = v++;
+        for (int x = 0; x < 3; ++x)
+            block.at(x, y) = v++;
     }
     ASSERT_TRUE(data->SetDetailLayer(4, 5, 1, block));
 

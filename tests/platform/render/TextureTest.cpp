@@ -8,7 +8,8 @@
 using namespace platform;
 
 TEST(RenderTexture, TemporariesComeBackFromThePool) {
-    const RenderTextureDescriptor d{.width = 32, .height = 16, .format = TextureFormat::R8, .enableRandomWrite = true};
+    const RenderTextureDescriptor d{
+        .width = 32, .height = 16, .format = TextureFormat::R8, .enableRandomWrite = true};
     auto first = RenderTexture::GetTemporary(d);
     EXPECT_TRUE(first->isTemporary());
     EXPECT_EQ(RenderTexture::temporariesInUse(), 1);
