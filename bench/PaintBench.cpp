@@ -2,16 +2,19 @@
 // 512 × 512 R8 mask), and the cost of reading the mowed share — the O(1) running mean against
 // the full copy / dispatch / read-back / sum it stands in for.
 //
-// Measured (RelWithDebInfo, one core of the build machine, `build/mowhouse_bench --benchmark_filter=Paint`):
-//   BM_PaintStampRound32      ~5.6 µs per stamp   (hard round brush, max blend; running sums kept)
-//   BM_PaintStampTexture32    ~14 µs per stamp    (soft 32 × 32 texture brush, bilinear samples)
-//   BM_PaintStampThenRecount  ~65 µs per stamp    (the simpler way to keep the mean: re-sum all
-//                                                  262144 texels after each stamp; ~12× the round stamp)
-//   BM_PaintMeanRunningSum    ~1 ns per read
-//   BM_PaintMeanFullPath      ~1.6 ms per read    (copy, 64 × 64 groups of 8 × 8 threads, read-back
+// Measured (RelWithDebInfo on the shared build machine, medians of 5:
+// `build/mowhouse_bench --benchmark_filter=Paint --benchmark_repetitions=5`):
+//   BM_PaintStampRound32      ~5.4 µs per stamp   (hard round brush, max blend, running sums kept)
+//   BM_PaintStampTexture32    ~21 µs per stamp    (soft 32 × 32 texture brush turned 30°: a larger
+//                                                  footprint and four bilinear reads per texel)
+//   BM_PaintStampThenRecount  ~115 µs per stamp   (the simpler way to keep the mean: re-sum all
+//                                                  262144 texels after each stamp; ~21× the stamp alone)
+//   BM_PaintMeanRunningSum    ~2 ns per read
+//   BM_PaintMeanFullPath      ~2.5 ms per read    (copy, 64 × 64 groups of 8 × 8 threads, read-back
 //                                                  of 262144 floats, float sum; ~10^6× the running mean)
-// A lawn has one stamp per mower per frame, so stamping costs well under 1 % of a 60 Hz frame;
-// the full measurement path on every patch every frame would not fit, the running mean does.
+// One stamp per mower per frame costs well under 0.1 % of a 60 Hz frame. The full measurement
+// takes 2.5 ms per patch, so a garden of several patches measured every step would eat most of
+// a frame; the running mean reads the same value for nothing.
 
 #include <benchmark/benchmark.h>
 

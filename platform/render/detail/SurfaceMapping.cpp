@@ -72,34 +72,46 @@ void SurfaceMapping::Update(const Mesh& mesh, const Matrix4& localToWorld) {
 }
 
 std::optional<SurfacePoint> SurfaceMapping::Map(const Vector3& world) const {
-    const Triangle* best = nullptr;
-    float bestScore = std::numeric_limits<float>::max();
-    bool bestInside = false;
-    Vector3 bestWeights{0, 0, 0};
-    for (const Triangle& t : triangles_) {
+    struct Projection {
+        float height;
+        Vector3 q;
+        Vector3 weights;
+    };
+    auto project = [&world](const Triangle& t) {
         const Vector3 w = world - t.a;
         const float height = glm::dot(w, t.normal);
         const Vector3 q = w - t.normal * height;
         const float d20 = glm::dot(q, t.e1), d21 = glm::dot(q, t.e2);
         const float v = (t.d11 * d20 - t.d01 * d21) * t.inverseDenominator;
         const float u = (t.d00 * d21 - t.d01 * d20) * t.inverseDenominator;
-        const Vector3 weights{1.0f - v - u, v, u};
-        const bool inside = std::min({weights.x, weights.y, weights.z}) >= -kInsideTolerance;
-        if (bestInside && !inside) continue;
-        float score;
-        if (inside) {
-            score = std::abs(height);
-        } else {
-            const float edge =
-                std::min({SegmentDistanceSquared(q, {0, 0, 0}, t.e1), SegmentDistanceSquared(q, t.e1, t.e2),
-                          SegmentDistanceSquared(q, t.e2, {0, 0, 0})});
-            score = std::sqrt(edge + height * height);
-        }
-        if ((inside && !bestInside) || score < bestScore) {
+        return Projection{height, q, {1.0f - v - u, v, u}};
+    };
+    const Triangle* best = nullptr;
+    Vector3 bestWeights{0, 0, 0};
+    float bestScore = std::numeric_limits<float>::max();
+    // First the triangles the point projects into: the usual case, and cheap to test.
+    for (const Triangle& t : triangles_) {
+        const Projection p = project(t);
+        if (std::min({p.weights.x, p.weights.y, p.weights.z}) < -kInsideTolerance) continue;
+        if (std::abs(p.height) < bestScore) {
             best = &t;
-            bestScore = score;
-            bestInside = inside;
-            bestWeights = weights;
+            bestScore = std::abs(p.height);
+            bestWeights = p.weights;
+        }
+    }
+    // Beside the surface: the nearest triangle, its mapping carried past its edge.
+    if (!best) {
+        for (const Triangle& t : triangles_) {
+            const Projection p = project(t);
+            const float edge = std::min({SegmentDistanceSquared(p.q, {0, 0, 0}, t.e1),
+                                         SegmentDistanceSquared(p.q, t.e1, t.e2),
+                                         SegmentDistanceSquared(p.q, t.e2, {0, 0, 0})});
+            const float score = edge + p.height * p.height;
+            if (score < bestScore) {
+                best = &t;
+                bestScore = score;
+                bestWeights = p.weights;
+            }
         }
     }
     if (!best) return std::nullopt;
