@@ -14,14 +14,12 @@ const std::shared_ptr<Material>& SpriteMaterial() {
 
 SpriteRenderer::SpriteRenderer() : Renderer(RendererKind::Sprite) { SetSharedMaterial(SpriteMaterial()); }
 
-SpriteRenderer::SpriteRenderer(std::shared_ptr<Sprite> shown) : SpriteRenderer() {
-    sprite = std::move(shown);
-}
+SpriteRenderer::SpriteRenderer(Sprite shown) : SpriteRenderer() { sprite = std::move(shown); }
 
 Bounds SpriteRenderer::bounds() const {
-    if (!sprite) return {transform().position(), {0, 0, 0}};
-    const Vector2 size = sprite->size();
-    const Vector2 centre = (Vector2{0.5f, 0.5f} - sprite->pivot()) * size;
+    if (!sprite.texture) return {transform().position(), {0, 0, 0}};
+    const Vector2 size = sprite.size();
+    const Vector2 centre = (Vector2{0.5f, 0.5f} - sprite.pivot) * size;
     const Bounds local{{centre.x, centre.y, 0}, {size.x * 0.5f, size.y * 0.5f, 0}};
     return local.Transformed(transform().localToWorldMatrix());
 }
