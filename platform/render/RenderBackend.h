@@ -11,7 +11,8 @@
 // What a view's renderers hold, by kind():
 //   Mesh       MeshRenderer: mesh() (local space) drawn with transform().localToWorldMatrix();
 //              sub-mesh i with sharedMaterials()[i]
-//   Sprite     SpriteRenderer: sprite, color, flip flags; a quad in local XY facing -z
+//   Sprite     SpriteRenderer: sprite (texture, uvRect), color, pivot, size(), flip flags; a quad
+//              in local XY facing -z
 //   Line       LineRenderer: positions(), widths, colours, useWorldSpace, loop
 //   Particles  ParticleSystem: particles() in world space, camera-facing billboards
 //   Terrain    Terrain: terrainData (size, detail layers), detailColors, ground material

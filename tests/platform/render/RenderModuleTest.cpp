@@ -73,7 +73,8 @@ TEST_F(RenderModuleFixture, NullRendererCountsWhatWouldBeDrawnEachFrame) {
         house.AddComponent<MeshFilter>(mesh);
         house.AddComponent<MeshRenderer>().SetSharedMaterials(
             {Material::Default(), Material::Default()}); // 2
-        scene.CreateObject("Icon").AddComponent<SpriteRenderer>(Sprite{.texture = Texture2D::Create(4, 4)});
+        scene.CreateObject("Icon").AddComponent<SpriteRenderer>(
+            Sprite{.name = "Icon", .texture = Texture2D::Create(4, 4)});
         scene.CreateObject("Guide").AddComponent<LineRenderer>().SetPositionCount(1); // one point: nothing
         Primitives::Cube({.name = "Hidden"}).SetActive(false);                        // inactive: nothing
         Primitives::Cube({.name = "Off"}).GetComponent<MeshRenderer>()->SetEnabled(false);
