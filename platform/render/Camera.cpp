@@ -6,8 +6,8 @@
 #include <glm/matrix.hpp>
 
 #include "platform/core/SceneObject.h"
+#include "platform/input/Input.h"
 #include "platform/render/RenderTexture.h"
-#include "platform/render/Screen.h"
 #include "platform/render/detail/RenderRegistry.h"
 
 namespace platform {
@@ -21,8 +21,12 @@ Camera* Camera::main() noexcept {
 
 const std::vector<Camera*>& Camera::allCameras() noexcept { return detail::RenderRegistry::cameras(); }
 
-int Camera::pixelWidth() const noexcept { return targetTexture ? targetTexture->width() : Screen::width; }
-int Camera::pixelHeight() const noexcept { return targetTexture ? targetTexture->height() : Screen::height; }
+int Camera::pixelWidth() const noexcept {
+    return targetTexture ? targetTexture->width() : static_cast<int>(Input::screenSize().x);
+}
+int Camera::pixelHeight() const noexcept {
+    return targetTexture ? targetTexture->height() : static_cast<int>(Input::screenSize().y);
+}
 
 Matrix4 Camera::worldToCameraMatrix() const {
     const Transform& t = transform();
@@ -49,12 +53,13 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world, int width, int height) 
     // Perspective divides by depth; a point behind the camera comes out mirrored, as usual.
     const float scale = orthographic ? 1.0f : (std::abs(p.z) > 1e-12f ? 1.0f / p.z : 0.0f);
     const float ndcX = p.x * scale / half.x, ndcY = p.y * scale / half.y;
-    return {(ndcX * 0.5f + 0.5f) * width, (ndcY * 0.5f + 0.5f) * height, p.z};
+    // Screen y runs down from the top, clip y up from the bottom.
+    return {(ndcX * 0.5f + 0.5f) * width, (0.5f - ndcY * 0.5f) * height, p.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen, int width, int height) const {
     const Vector2 half = HalfExtent(width, height);
-    const float ndcX = screen.x / width * 2.0f - 1.0f, ndcY = screen.y / height * 2.0f - 1.0f;
+    const float ndcX = screen.x / width * 2.0f - 1.0f, ndcY = 1.0f - screen.y / height * 2.0f;
     const float scale = orthographic ? 1.0f : screen.z;
     const Vector3 local{ndcX * half.x * scale, ndcY * half.y * scale, screen.z};
     const Transform& t = transform();

@@ -2,10 +2,11 @@
 // Camera: a view of the scene from its object, looking along the object's forward (+z) with
 // its up (+y); scale is ignored.
 //
-// Screen points are in pixels from the lower-left corner of the camera's target (the screen,
-// or `targetTexture` when set), x right, y up; their z is the distance in world units in front
-// of the camera, measured along its forward axis. The overloads without a size use the
-// target's size (Screen for the screen). Projection: vertical field of view in degrees, or
+// Screen points are in pixels from the top-left corner of the camera's target, x right, y
+// down — as the pointer reports them (Input::pointerPosition) — on the screen, or on
+// `targetTexture` when set; their z is the distance in world units in front of the camera,
+// measured along its forward axis. The overloads without a size use the target's size
+// (Input::screenSize for the screen). Projection: vertical field of view in degrees, or
 // `orthographicSize` = half the view's height in world units.
 
 #include <cstdint>
@@ -50,7 +51,7 @@ public:
     /// Enabled cameras on active objects, in the order they were enabled.
     [[nodiscard]] static const std::vector<Camera*>& allCameras() noexcept;
 
-    /// Pixel size of the target: `targetTexture`'s, else Screen's.
+    /// Pixel size of the target: `targetTexture`'s, else the screen's.
     [[nodiscard]] int pixelWidth() const noexcept;
     [[nodiscard]] int pixelHeight() const noexcept;
 

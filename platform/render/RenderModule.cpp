@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "platform/core/SceneObject.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Screen.h"
 #include "platform/render/detail/RenderRegistry.h"
 #include "platform/render/null/NullRenderer.h"
 
@@ -24,7 +24,8 @@ RenderModule::~RenderModule() {
 }
 
 void RenderModule::Render() {
-    backend_->BeginFrame(Screen::width, Screen::height);
+    const Vector2 screen = Input::screenSize();
+    backend_->BeginFrame(static_cast<int>(screen.x), static_cast<int>(screen.y));
     std::vector<Camera*> cameras = detail::RenderRegistry::cameras();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });

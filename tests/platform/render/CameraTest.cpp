@@ -22,10 +22,12 @@ using CameraConversions = RenderFixture;
 TEST_F(CameraConversions, ScreenAxesFollowTheCameraAxes) {
     auto& camera = SceneObject::Create("Cam").AddComponent<Camera>();
     ExpectNear(camera.WorldToScreenPoint({0, 0, 5}, W, H), {W / 2.0f, H / 2.0f, 5}, 1e-3f);
+    EXPECT_EQ(camera.WorldToScreenPoint({1, 2, 5}), camera.WorldToScreenPoint({1, 2, 5}, W, H))
+        << "without a size, the input's screen (540×960 when none is running)";
     EXPECT_GT(camera.WorldToScreenPoint({1, 0, 5}, W, H).x, W / 2.0f) << "+x is right";
-    EXPECT_GT(camera.WorldToScreenPoint({0, 1, 5}, W, H).y, H / 2.0f) << "+y is up, from the bottom";
-    // The top edge of a 60° view is at 30° above the axis.
-    EXPECT_NEAR(camera.WorldToScreenPoint({0, 5 * std::tan(30 * Math::Deg2Rad), 5}, W, H).y, H, 1e-2);
+    EXPECT_LT(camera.WorldToScreenPoint({0, 1, 5}, W, H).y, H / 2.0f) << "+y is up, screen y counts down";
+    // The top edge of a 60° view is at 30° above the axis, and screen y 0 is the top.
+    EXPECT_NEAR(camera.WorldToScreenPoint({0, 5 * std::tan(30 * Math::Deg2Rad), 5}, W, H).y, 0, 1e-2);
 }
 
 TEST_F(CameraConversions, ScreenToWorldUndoesWorldToScreen) {
@@ -64,7 +66,7 @@ TEST_F(CameraConversions, ProjectionMatrixAgreesWithWorldToScreen) {
         camera.projectionMatrix(float(W) / H) * camera.worldToCameraMatrix() * Vector4(world, 1);
     const Vector3 screen = camera.WorldToScreenPoint(world, W, H);
     EXPECT_NEAR((clip.x / clip.w * 0.5f + 0.5f) * W, screen.x, 1e-2);
-    EXPECT_NEAR((clip.y / clip.w * 0.5f + 0.5f) * H, screen.y, 1e-2);
+    EXPECT_NEAR((0.5f - clip.y / clip.w * 0.5f) * H, screen.y, 1e-2);
     EXPECT_GT(clip.z / clip.w, -1);
     EXPECT_LT(clip.z / clip.w, 1);
 }
