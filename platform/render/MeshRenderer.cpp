@@ -1,0 +1,37 @@
+#include "platform/render/MeshRenderer.h"
+
+#include <algorithm>
+
+#include "platform/core/SceneObject.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
+
+namespace platform {
+
+MeshRenderer::MeshRenderer(std::shared_ptr<Material> material) : Renderer(RendererKind::Mesh) {
+    SetSharedMaterial(std::move(material));
+}
+
+const Mesh* MeshRenderer::mesh() const {
+    const MeshFilter* filter = GetComponent<MeshFilter>();
+    return filter ? filter->mesh().get() : nullptr;
+}
+
+Bounds MeshRenderer::bounds() const {
+    const Mesh* m = mesh();
+    if (!m) return {transform().position(), {0, 0, 0}};
+    return m->bounds().Transformed(transform().localToWorldMatrix());
+}
+
+int MeshRenderer::drawCallCount() const {
+    const Mesh* m = mesh();
+    if (!m) return 0;
+    const int slots = std::min(materialCount(), m->subMeshCount());
+    int calls = 0;
+    for (int i = 0; i < slots; ++i) {
+        if (sharedMaterials()[static_cast<std::size_t>(i)] && !m->triangles(i).empty()) ++calls;
+    }
+    return calls;
+}
+
+} // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+// ShaderLibrary: the shaders by name. The engine's own are always there:
+//   "Standard"     lit, flat colour: _Color, _MainTex
+//   "Unlit"        flat colour without lighting: _Color, _MainTex
+//   "Transparent"  lit, blended by alpha: _Color, _MainTex
+//   "Sprite"       unlit, blended by alpha: _Color, _MainTex
+//   "Particles"    unlit, blended by alpha: _Color, _MainTex
+//   "Grass"        tall lit grass blades, hidden where the cut mask is painted: _Color,
+//                  _MainTex, _NoGrassTex (the cut mask: red 0 grass stands, 1 grass is cut),
+//                  _WindTex, _GrassHeight
+// Content may add more; a back end that has no program for a name draws it as "Standard".
+
+#include <string_view>
+
+#include "platform/render/Shader.h"
+
+namespace platform {
+
+class ShaderLibrary {
+public:
+    /// The shader named `name`, or null when there is none. Valid for the whole run.
+    [[nodiscard]] static const Shader* Find(std::string_view name);
+    /// Adds a shader, or replaces the description of one with the same name (pointers to the
+    /// old one stay valid and keep the old description).
+    static const Shader& Register(ShaderDef def);
+};
+
+} // namespace platform

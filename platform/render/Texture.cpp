@@ -1,0 +1,100 @@
+#include "platform/render/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+
+namespace {
+constexpr int kMaxSize = 16384;
+
+int CheckedSize(const std::string& name, const char* what, int value) {
+    if (value >= 1 && value <= kMaxSize) return value;
+    const int clamped = std::clamp(value, 1, kMaxSize);
+    Log::Error("texture '" + name + "': " + what + " " + std::to_string(value) + " is outside 1.." +
+               std::to_string(kMaxSize) + "; using " + std::to_string(clamped));
+    return clamped;
+}
+
+float WrapCoordinate(float t, WrapMode mode) {
+    if (mode == WrapMode::Repeat) return t - std::floor(t);
+    return std::clamp(t, 0.0f, 1.0f);
+}
+} // namespace
+
+Texture::Texture(std::string name, int width, int height, TextureFormat format)
+    : name_(std::move(name)), width_(CheckedSize(name_, "width", width)),
+      height_(CheckedSize(name_, "height", height)), format_(format),
+      channels_(format == TextureFormat::R8 ? 1 : 4), bytes_(texelCount() * channels_, 0) {}
+
+Texture::~Texture() = default;
+
+Color Texture::GetPixel(int x, int y) const noexcept {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
+    const std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * channels_;
+    if (channels_ == 1) return {ToFloat(bytes_[i]), 0, 0, 1};
+    return {ToFloat(bytes_[i]), ToFloat(bytes_[i + 1]), ToFloat(bytes_[i + 2]), ToFloat(bytes_[i + 3])};
+}
+
+Color Texture::GetPixelBilinear(float u, float v) const noexcept {
+    const float fx = WrapCoordinate(u, wrapMode) * width_ - 0.5f;
+    const float fy = WrapCoordinate(v, wrapMode) * height_ - 0.5f;
+    const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+    const float tx = fx - x0, ty = fy - y0;
+    auto at = [&](int x, int y) {
+        if (wrapMode == WrapMode::Repeat) {
+            x = ((x % width_) + width_) % width_;
+            y = ((y % height_) + height_) % height_;
+        } else {
+            x = std::clamp(x, 0, width_ - 1);
+            y = std::clamp(y, 0, height_ - 1);
+        }
+        return GetPixel(x, y);
+    };
+    return Lerp(Lerp(at(x0, y0), at(x0 + 1, y0), tx), Lerp(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx), ty);
+}
+
+void Texture::SetPixel(int x, int y, const Color& color) noexcept {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    const std::size_t texel = static_cast<std::size_t>(y) * width_ + x;
+    WriteChannel(texel, 0, ToByte(color.r));
+    if (channels_ == 1) return;
+    WriteChannel(texel, 1, ToByte(color.g));
+    WriteChannel(texel, 2, ToByte(color.b));
+    WriteChannel(texel, 3, ToByte(color.a));
+}
+
+void Texture::Fill(const Color& color) {
+    const std::array<std::uint8_t, 4> value{ToByte(color.r), ToByte(color.g), ToByte(color.b),
+                                            ToByte(color.a)};
+    for (std::size_t i = 0; i < bytes_.size(); ++i)
+        bytes_[i] = value[i % channels_];
+    RecountSums();
+    ++revision_;
+}
+
+bool Texture::SetTexels(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() != bytes_.size()) {
+        Log::Error("texture '" + name_ + "': " + std::to_string(bytes.size()) + " bytes given, " +
+                   std::to_string(bytes_.size()) + " expected; texels unchanged");
+        return false;
+    }
+    std::copy(bytes.begin(), bytes.end(), bytes_.begin());
+    RecountSums();
+    ++revision_;
+    return true;
+}
+
+double Texture::ChannelMean(int channel) const noexcept {
+    return static_cast<double>(sums_[channel]) / (255.0 * static_cast<double>(texelCount()));
+}
+
+void Texture::RecountSums() noexcept {
+    sums_ = {};
+    for (std::size_t i = 0; i < bytes_.size(); ++i)
+        sums_[i % channels_] += bytes_[i];
+}
+
+} // namespace platform

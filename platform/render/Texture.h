@@ -1,0 +1,117 @@
+#pragma once
+// Texture: a grid of texels kept on the CPU, the one copy every part of the engine reads —
+// renderers, compute kernels, brushes. A back end uploads it again when `revision()` moved.
+//
+// Texel (x, y) covers texture coordinates [x / width, (x + 1) / width] × [y / height,
+// (y + 1) / height]; row 0 is v = 0, at the bottom. A texel holds one byte per channel: four
+// for RGBA8, one for R8, which is all a mask needs. Values read as floats in 0..1; an R8 texel
+// reads as (r, 0, 0, 1), as a GPU samples it.
+//
+// Every write goes through this class, which keeps a running sum per channel. So the mean of
+// a mask (how much of a lawn is cut) is O(1) to read however much has been painted.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace platform {
+
+enum class TextureFormat { RGBA8, R8 };
+enum class FilterMode { Point, Bilinear };
+enum class WrapMode { Clamp, Repeat };
+
+class Graphics;
+
+class Texture {
+public:
+    virtual ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    /// Name, size and format; fixed at creation except the name.
+    [[nodiscard]] const std::string& name() const noexcept { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    [[nodiscard]] int width() const noexcept { return width_; }
+    [[nodiscard]] int height() const noexcept { return height_; }
+    [[nodiscard]] TextureFormat format() const noexcept { return format_; }
+    /// Bytes per texel: 4 for RGBA8, 1 for R8.
+    [[nodiscard]] int channelCount() const noexcept { return channels_; }
+    [[nodiscard]] std::size_t texelCount() const noexcept {
+        return static_cast<std::size_t>(width_) * height_;
+    }
+
+    /// How a back end samples it between texel centres; the CPU model always reads exact texels.
+    FilterMode filterMode = FilterMode::Bilinear;
+    WrapMode wrapMode = WrapMode::Clamp;
+
+    /// Texel (x, y) as a colour; (0, 0, 0, 0) outside the texture, as a GPU load returns.
+    [[nodiscard]] Color GetPixel(int x, int y) const noexcept;
+    /// Bilinear sample at texture coordinates (u, v), wrapped or clamped by `wrapMode`.
+    [[nodiscard]] Color GetPixelBilinear(float u, float v) const noexcept;
+    /// Writes texel (x, y); channels a format lacks are dropped. Outside the texture: ignored.
+    void SetPixel(int x, int y, const Color& color) noexcept;
+    /// Sets every texel to `color`.
+    void Fill(const Color& color);
+    /// Replaces every texel from raw bytes (texelCount × channelCount of them, rows bottom up);
+    /// any other length is refused with an error line.
+    bool SetTexels(std::span<const std::uint8_t> bytes);
+    /// The raw bytes, channelCount per texel, rows bottom up; valid until the texture is destroyed.
+    [[nodiscard]] std::span<const std::uint8_t> texels() const noexcept { return bytes_; }
+
+    /// Channel `channel` of texel number `texel` (y × width + x), as a byte. No range check.
+    [[nodiscard]] std::uint8_t ReadChannel(std::size_t texel, int channel) const noexcept {
+        return bytes_[texel * channels_ + channel];
+    }
+    /// Writes one channel of one texel as a byte, keeping the channel sum and the revision
+    /// current; a write that changes nothing leaves both alone. No range check.
+    void WriteChannel(std::size_t texel, int channel, std::uint8_t value) noexcept {
+        std::uint8_t& old = bytes_[texel * channels_ + channel];
+        if (old == value) return;
+        // Unsigned wrap-around makes subtracting then adding exact.
+        sums_[channel] += static_cast<std::uint64_t>(value) - old;
+        old = value;
+        ++revision_;
+    }
+
+    /// Sum of the bytes (0..255) of `channel` over every texel, kept current by every write.
+    [[nodiscard]] std::uint64_t ChannelSum(int channel) const noexcept { return sums_[channel]; }
+    /// Mean of `channel` over every texel, in 0..1; O(1).
+    [[nodiscard]] double ChannelMean(int channel) const noexcept;
+
+    /// Grows with every change of a texel.
+    [[nodiscard]] std::uint64_t revision() const noexcept { return revision_; }
+
+    /// 0..1 to a byte, rounded to nearest; values outside are clamped.
+    [[nodiscard]] static std::uint8_t ToByte(float value) noexcept {
+        // Written out rather than std::lround: it sits in the innermost loop of every stamp.
+        if (!(value > 0.0f)) return 0;
+        if (value >= 1.0f) return 255;
+        return static_cast<std::uint8_t>(value * 255.0f + 0.5f);
+    }
+    /// A byte to 0..1.
+    [[nodiscard]] static float ToFloat(std::uint8_t value) noexcept { return value * (1.0f / 255.0f); }
+
+protected:
+    /// A texture of `width` × `height` texels, all zero. Sizes outside 1..16384 are clamped,
+    /// with an error line naming the texture.
+    Texture(std::string name, int width, int height, TextureFormat format);
+
+private:
+    friend class Graphics;
+    void RecountSums() noexcept;
+
+    std::string name_;
+    int width_;
+    int height_;
+    TextureFormat format_;
+    int channels_;
+    std::vector<std::uint8_t> bytes_;
+    std::array<std::uint64_t, 4> sums_{};
+    std::uint64_t revision_ = 0;
+};
+
+} // namespace platform

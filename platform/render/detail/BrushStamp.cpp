@@ -1,0 +1,164 @@
+#include "platform/render/detail/BrushStamp.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
+
+#include "platform/render/Brush.h"
+#include "platform/render/Texture.h"
+
+namespace platform::detail {
+
+namespace {
+
+// The inner loop is instantiated per blend mode, target channel count and brush shape, so
+// a texel costs a few multiplications and no branches on settings.
+
+template <BlendMode Mode> float BlendColour(float d, float s, float a, float k) {
+    if constexpr (Mode == BlendMode::AlphaBlend) return d + (s - d) * a;
+    if constexpr (Mode == BlendMode::Additive) return d + s * a;
+    if constexpr (Mode == BlendMode::Replace) return d + (s - d) * k;
+    if constexpr (Mode == BlendMode::Maximum) return std::max(d, s * a);
+}
+
+template <BlendMode Mode> float BlendAlpha(float d, float brushAlpha, float a, float k) {
+    if constexpr (Mode == BlendMode::AlphaBlend) return d + (1.0f - d) * a;
+    if constexpr (Mode == BlendMode::Additive) return d + a;
+    if constexpr (Mode == BlendMode::Replace) return d + (brushAlpha - d) * k;
+    if constexpr (Mode == BlendMode::Maximum) return std::max(d, a);
+}
+
+// Round brush: coverage by distance from the centre, brush coordinates in [-0.5, 0.5]².
+struct RoundShape {
+    float hardness;
+    float Coverage(const Vector2& b, Color&) const {
+        const float r2 = 4.0f * glm::dot(b, b);
+        if (r2 >= 1.0f) return 0.0f;
+        if (hardness >= 1.0f || r2 <= hardness * hardness) return 1.0f;
+        return (1.0f - std::sqrt(r2)) / (1.0f - hardness);
+    }
+};
+
+// Texture brush: bilinear on the brush texture's bytes, clamped at its edges.
+struct TextureShape {
+    const Texture& texture;
+    float Coverage(const Vector2& b, Color& tint) const {
+        const int w = texture.width(), h = texture.height();
+        const float fx = std::clamp((b.x + 0.5f) * w - 0.5f, 0.0f, float(w - 1));
+        const float fy = std::clamp((b.y + 0.5f) * h - 0.5f, 0.0f, float(h - 1));
+        const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
+        const int x1 = std::min(x0 + 1, w - 1), y1 = std::min(y0 + 1, h - 1);
+        const float tx = fx - x0, ty = fy - y0;
+        const std::size_t i00 = static_cast<std::size_t>(y0) * w + x0,
+                          i10 = static_cast<std::size_t>(y0) * w + x1;
+        const std::size_t i01 = static_cast<std::size_t>(y1) * w + x0,
+                          i11 = static_cast<std::size_t>(y1) * w + x1;
+        auto sample = [&](int ch) {
+            const float top = Texture::ToFloat(texture.ReadChannel(i00, ch)) * (1 - tx) +
+                              Texture::ToFloat(texture.ReadChannel(i10, ch)) * tx;
+            const float bottom = Texture::ToFloat(texture.ReadChannel(i01, ch)) * (1 - tx) +
+                                 Texture::ToFloat(texture.ReadChannel(i11, ch)) * tx;
+            return top * (1 - ty) + bottom * ty;
+        };
+        if (texture.channelCount() == 1) return sample(0);
+        tint = {sample(0), sample(1), sample(2), 1};
+        return sample(3);
+    }
+};
+
+struct Footprint {
+    int x0, y0, x1, y1;
+    Vector2 centre;
+    glm::mat2 toBrush;
+};
+
+template <BlendMode Mode, int Channels, typename Shape>
+void StampTexels(Texture& target, const Brush& brush, const Footprint& f, const Shape& shape) {
+    const Vector2 stepX = f.toBrush[0];
+    for (int y = f.y0; y <= f.y1; ++y) {
+        Vector2 b = f.toBrush * (Vector2{f.x0 + 0.5f, y + 0.5f} - f.centre);
+        std::size_t texel = static_cast<std::size_t>(y) * target.width() + f.x0;
+        for (int x = f.x0; x <= f.x1; ++x, ++texel, b += stepX) {
+            if (std::abs(b.x) > 0.5f || std::abs(b.y) > 0.5f) continue;
+            Color tint = Color::White();
+            const float k = shape.Coverage(b, tint);
+            if (k <= 0.0f) continue;
+            const float a = brush.color.a * k;
+            const float colour[3] = {brush.color.r * tint.r, brush.color.g * tint.g, brush.color.b * tint.b};
+            constexpr int colourChannels = Channels == 1 ? 1 : 3;
+            for (int ch = 0; ch < colourChannels; ++ch) {
+                const float d = Texture::ToFloat(target.ReadChannel(texel, ch));
+                target.WriteChannel(texel, ch, Texture::ToByte(BlendColour<Mode>(d, colour[ch], a, k)));
+            }
+            if constexpr (Channels == 4) {
+                const float d = Texture::ToFloat(target.ReadChannel(texel, 3));
+                target.WriteChannel(texel, 3, Texture::ToByte(BlendAlpha<Mode>(d, brush.color.a, a, k)));
+            }
+        }
+    }
+}
+
+template <BlendMode Mode, typename Shape>
+void StampWithShape(Texture& target, const Brush& brush, const Footprint& f, const Shape& shape) {
+    if (target.channelCount() == 1) {
+        StampTexels<Mode, 1>(target, brush, f, shape);
+    } else {
+        StampTexels<Mode, 4>(target, brush, f, shape);
+    }
+}
+
+template <BlendMode Mode> void StampWithMode(Texture& target, const Brush& brush, const Footprint& f) {
+    if (brush.texture) {
+        StampWithShape<Mode>(target, brush, f, TextureShape{*brush.texture});
+    } else {
+        StampWithShape<Mode>(target, brush, f, RoundShape{std::clamp(brush.hardness, 0.0f, 1.0f)});
+    }
+}
+
+} // namespace
+
+bool StampBrush(Texture& target, const Brush& brush, const Vector2& uv, const glm::mat2& uvPerWorld) {
+    if (!(brush.size > 0)) return false;
+    const float w = static_cast<float>(target.width()), h = static_cast<float>(target.height());
+    const float angle = brush.rotation * Math::Deg2Rad;
+    const float c = std::cos(angle), s = std::sin(angle);
+    const glm::mat2 turn{{c, s}, {-s, c}};
+    const glm::mat2 toTexels = glm::mat2{{w, 0}, {0, h}} * uvPerWorld * turn * brush.size;
+    if (std::abs(glm::determinant(toTexels)) < 1e-12f) return false;
+    const Vector2 centre{uv.x * w, uv.y * h};
+
+    // The texels under the stamp's turned and stretched square.
+    Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    for (const Vector2 corner :
+         {Vector2{-0.5f, -0.5f}, Vector2{0.5f, -0.5f}, Vector2{-0.5f, 0.5f}, Vector2{0.5f, 0.5f}}) {
+        const Vector2 p = centre + toTexels * corner;
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    const Footprint f{std::max(0, static_cast<int>(std::floor(lo.x))),
+                      std::max(0, static_cast<int>(std::floor(lo.y))),
+                      std::min(target.width() - 1, static_cast<int>(std::ceil(hi.x))),
+                      std::min(target.height() - 1, static_cast<int>(std::ceil(hi.y))),
+                      centre,
+                      glm::inverse(toTexels)};
+    if (f.x0 > f.x1 || f.y0 > f.y1) return false;
+
+    switch (brush.blend) {
+    case BlendMode::AlphaBlend:
+        StampWithMode<BlendMode::AlphaBlend>(target, brush, f);
+        break;
+    case BlendMode::Additive:
+        StampWithMode<BlendMode::Additive>(target, brush, f);
+        break;
+    case BlendMode::Replace:
+        StampWithMode<BlendMode::Replace>(target, brush, f);
+        break;
+    case BlendMode::Maximum:
+        StampWithMode<BlendMode::Maximum>(target, brush, f);
+        break;
+    }
+    return true;
+}
+
+} // namespace platform::detail
