@@ -5,11 +5,11 @@
 #include "platform/app/Engine.h"
 #include "platform/app/Scenario.h"
 #include "platform/app/ScenarioRunner.h"
+#include "platform/app/StandardModules.h"
 #include "platform/app/StateDump.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/PreferenceStore.h"
 
@@ -35,9 +35,7 @@ int RunGame(const RunOptions& options, const GameContent& content, std::ostream&
     settings.dataDir = DataDirectory::Resolve(options.dataDir);
     settings.seed = options.seed;
     Engine engine(settings);
-    // Modules run their hooks in the order added: input before physics, as the frame reads.
-    auto& input = engine.AddModule(std::make_unique<InputSystem>());
-    engine.AddModule(std::make_unique<PhysicsWorld>());
+    auto& input = AddStandardModules(engine).input;
     input.SetScreenSize(static_cast<float>(options.width), static_cast<float>(options.height));
     if (content.addScenes) content.addScenes(engine.scenes());
     if (content.registerEvents) content.registerEvents();
