@@ -10,6 +10,7 @@
 #include "_Managers/StoreManager.h"
 #include "_Statics/HapticManager.h"
 #include "content/levels/HouseLevels.h"
+#include "content/scenes/GardenScenery.h"
 #include "platform/core/Scene.h"
 
 void BuildGameScene(platform::Scene& scene) {
@@ -26,4 +27,6 @@ void BuildGameScene(platform::Scene& scene) {
     auto& levels = scene.CreateObject("LevelManager").AddComponent<LevelManager>();
     levels.levelItems = HouseLevelItems();
     levels.levelCanvas = &levelCanvas.transform();
+
+    BuildGardenScenery(scene);
 }
