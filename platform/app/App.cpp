@@ -8,6 +8,7 @@
 #include "platform/app/StateDump.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/input/InputSystem.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/PreferenceStore.h"
 
@@ -33,6 +34,8 @@ int RunGame(const RunOptions& options, const GameContent& content, std::ostream&
     settings.dataDir = DataDirectory::Resolve(options.dataDir);
     settings.seed = options.seed;
     Engine engine(settings);
+    auto& input = engine.AddModule(std::make_unique<InputSystem>());
+    input.SetScreenSize(static_cast<float>(options.width), static_cast<float>(options.height));
     if (content.addScenes) content.addScenes(engine.scenes());
     if (content.registerEvents) content.registerEvents();
     if (options.scene >= engine.scenes().count()) {
@@ -42,7 +45,7 @@ int RunGame(const RunOptions& options, const GameContent& content, std::ostream&
     }
 
     std::optional<ScenarioRunner> runner;
-    if (scenario) runner.emplace(std::move(*scenario), ScenarioRunner::Hooks{}, out);
+    if (scenario) runner.emplace(std::move(*scenario), input.ScenarioHooks(), out);
 
     engine.Start(options.scene);
     int exitCode = 0;

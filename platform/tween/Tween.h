@@ -28,6 +28,8 @@
 
 namespace platform {
 
+class Graphic;
+
 /// How a rotate tween turns toward its Euler target.
 enum class RotateMode {
     /// The shortest way from the start rotation to the target rotation (a spherical blend):
@@ -120,6 +122,9 @@ public:
     template <typename T>
     static TweenHandle Value(TweenOwner owner, std::type_identity_t<std::function<T()>> get,
                              std::type_identity_t<std::function<void(T)>> set, T to, float duration);
+    /// Fades a UI image's or text's alpha to `alpha`, keeping its colour, while it lives
+    /// (made with the UI, in platform/ui/TweenFade.cpp).
+    static TweenHandle Fade(Graphic& graphic, float alpha, float duration);
     /// Tweens a property described by `track` (see TweenTrack.h), while `owner` lives.
     static TweenHandle Custom(TweenOwner owner, TweenTrack track, float duration);
 
