@@ -54,7 +54,7 @@ std::vector<BladeRoot> GlGrassFields::Scatter(const Mesh& mesh, const Vector3& s
         float area;
     };
     std::vector<Triangle> triangles;
-    float total = 0;
+    double total = 0;
     for (int s = 0; s < mesh.subMeshCount(); ++s) {
         const auto& idx = mesh.triangles(s);
         for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
@@ -63,18 +63,21 @@ std::vector<BladeRoot> GlGrassFields::Scatter(const Mesh& mesh, const Vector3& s
             total += area;
         }
     }
-    const int count = BladeCount(total, budget);
+    const int count = BladeCount(static_cast<float>(total), budget);
     std::vector<BladeRoot> roots;
     if (count == 0) return roots;
     roots.reserve(static_cast<std::size_t>(count) + triangles.size());
     Scatterer random(static_cast<std::uint32_t>(v.size() * 31u + triangles.size()));
     const bool hasUV = mesh.hasUV(), hasNormals = mesh.hasNormals();
-    // Each triangle gets its share of the count; the fractions carry over so the sum is exact.
-    float carry = 0;
+    // Each triangle gets its share of the count, rounded on the running sum so the shares add
+    // up to the count exactly.
+    double before = 0;
+    int given = 0;
     for (const Triangle& t : triangles) {
-        carry += static_cast<float>(count) * t.area / total;
-        const int here = static_cast<int>(carry);
-        carry -= static_cast<float>(here);
+        before += t.area;
+        const int upTo = static_cast<int>(std::lround(static_cast<double>(count) * before / total));
+        const int here = upTo - given;
+        given = upTo;
         for (int k = 0; k < here; ++k) {
             float r1 = random.Next(), r2 = random.Next();
             if (r1 + r2 > 1) {

@@ -73,7 +73,7 @@ std::filesystem::path TempFile(const std::string& name) {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "mowhouse-gl-tests" /
                                 (std::string(info->test_suite_name()) + "." + info->name());
     std::filesystem::create_directories(dir);
-    std::filesystem::remove(dir / name);
+    std::filesystem::remove_all(dir / name);
     return dir / name;
 }
 
