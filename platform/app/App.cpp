@@ -7,6 +7,7 @@
 #include "platform/app/ScenarioRunner.h"
 #include "platform/app/StandardModules.h"
 #include "platform/app/StateDump.h"
+#include "platform/app/WindowRunner.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
@@ -26,17 +27,18 @@ int RunGame(const RunOptions& options, const GameContent& content, std::ostream&
         scenario = std::move(std::get<Scenario>(loaded));
     }
 
-    if (!options.headless) {
-        // The window back end is not part of this build yet; say so and carry on headless.
-        Log::Warning("no window back end in this build: running headless");
-    }
+    // A window unless asked for none; without a display or a GL context it says why and the
+    // run carries on headless. Declared before the engine so that it outlives it.
+    std::unique_ptr<WindowRunner> window;
+    if (!options.headless) window = WindowRunner::Open(options);
 
     EngineSettings settings;
     settings.dataDir = DataDirectory::Resolve(options.dataDir);
     settings.seed = options.seed;
     Engine engine(settings);
-    auto& input = AddStandardModules(engine).input;
+    auto& input = AddStandardModules(engine, window ? window->TakeBackend() : nullptr).input;
     input.SetScreenSize(static_cast<float>(options.width), static_cast<float>(options.height));
+    if (window) window->Install(engine);
     if (content.addScenes) content.addScenes(engine.scenes());
     if (content.registerEvents) content.registerEvents();
     if (options.scene >= engine.scenes().count()) {
@@ -46,7 +48,9 @@ int RunGame(const RunOptions& options, const GameContent& content, std::ostream&
     }
 
     std::optional<ScenarioRunner> runner;
-    if (scenario) runner.emplace(std::move(*scenario), input.ScenarioHooks(), out);
+    ScenarioRunner::Hooks hooks = input.ScenarioHooks();
+    if (window) hooks.screenshot = window->ScreenshotHook();
+    if (scenario) runner.emplace(std::move(*scenario), std::move(hooks), out);
 
     engine.Start(options.scene);
     int exitCode = 0;
@@ -60,7 +64,19 @@ int RunGame(const RunOptions& options, const GameContent& content, std::ostream&
             if (status == ScenarioRunner::Status::Finished) break;
         }
         if (options.seconds && Time::timeAsDouble + 1e-9 >= *options.seconds) break;
-        engine.Frame();
+        if (window) {
+            if (!window->PumpEvents()) break; // the window was closed
+            engine.Frame(window->NextFrameTime());
+        } else {
+            engine.Frame();
+        }
+    }
+    if (options.screenshot) {
+        if (!window) {
+            Log::Warning("--screenshot " + options.screenshot->string() + ": a headless run draws nothing; not written");
+        } else if (!window->Screenshot(*options.screenshot) && exitCode == 0) {
+            exitCode = 2;
+        }
     }
     if (options.dump) out << StateDump::Dump(engine.store()).dump() << '\n' << std::flush;
     return exitCode;

@@ -1,0 +1,59 @@
+#include "platform/render/gl/GlDevice.h"
+
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
+
+#include "platform/render/gl/detail/Gl.h"
+
+namespace platform {
+
+namespace {
+void SetLighting(int dir, int color, int count, int ambient, const GlLighting& lighting) {
+    glUniform3fv(dir, kGlMaxLights, glm::value_ptr(lighting.direction[0]));
+    glUniform3fv(color, kGlMaxLights, glm::value_ptr(lighting.color[0]));
+    glUniform1i(count, lighting.count);
+    glUniform3fv(ambient, 1, glm::value_ptr(lighting.ambient));
+}
+} // namespace
+
+glm::mat3 GlDevice::NormalMatrix(const Matrix4& model) { return glm::transpose(glm::inverse(glm::mat3(model))); }
+
+void GlDevice::UseSurface(const Matrix4& viewProj, const GlLighting& lighting) {
+    const GlSurfaceUniforms& u = shaders_->surfaceUniforms();
+    shaders_->surface().Use();
+    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    SetLighting(u.lightDir, u.lightColor, u.lightCount, u.ambient, lighting);
+}
+
+void GlDevice::SetSurface(const GlSurfaceDraw& draw) {
+    const GlSurfaceUniforms& u = shaders_->surfaceUniforms();
+    glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(draw.model));
+    if (draw.lit) glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(NormalMatrix(draw.model)));
+    glUniform4f(u.color, draw.color.r, draw.color.g, draw.color.b, draw.color.a);
+    glUniform1i(u.lit, draw.lit ? 1 : 0);
+    glUniform1f(u.maskMix, draw.maskMix);
+    glActiveTexture(GL_TEXTURE0 + kUnitMain);
+    glBindTexture(GL_TEXTURE_2D, draw.mainTexture ? draw.mainTexture : textures_.white());
+    if (draw.maskMix > 0) {
+        glUniform4f(u.maskColor, draw.maskColor.r, draw.maskColor.g, draw.maskColor.b, draw.maskColor.a);
+        glActiveTexture(GL_TEXTURE0 + kUnitMask);
+        glBindTexture(GL_TEXTURE_2D, draw.mask ? draw.mask : textures_.black());
+        glActiveTexture(GL_TEXTURE0 + kUnitMain);
+    }
+}
+
+void GlDevice::UseBlades(const Matrix4& viewProj, const GlLighting& lighting, float time) {
+    const GlBladeUniforms& u = shaders_->bladeUniforms();
+    shaders_->blades().Use();
+    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    SetLighting(u.lightDir, u.lightColor, u.lightCount, u.ambient, lighting);
+    glUniform1f(u.time, time);
+}
+
+void GlDevice::Sweep() {
+    textures_.Sweep();
+    meshes_.Sweep();
+    grass_.Sweep();
+}
+
+} // namespace platform

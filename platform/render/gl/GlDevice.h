@@ -1,0 +1,74 @@
+#pragma once
+// GlDevice: what every pass of the gl/ back end draws with — the programs, the uploaded
+// meshes, textures and grass fields, the stream for per-frame geometry — and the draw-call
+// count of the frame. It lives in one GL context and must go before the context does.
+
+#include <memory>
+
+#include "platform/core/Math.h"
+#include "platform/render/gl/GlGrassFields.h"
+#include "platform/render/gl/GlMeshCache.h"
+#include "platform/render/gl/GlShaders.h"
+#include "platform/render/gl/GlStream.h"
+#include "platform/render/gl/GlTextureCache.h"
+
+namespace platform {
+
+/// The directional lights and ambient light of one view, as the programs take them.
+struct GlLighting {
+    int count = 0;
+    Vector3 direction[kGlMaxLights]{};
+    Vector3 color[kGlMaxLights]{};
+    Vector3 ambient{1, 1, 1};
+};
+
+/// One draw of the surface program.
+struct GlSurfaceDraw {
+    Matrix4 model{1.0f};
+    Color color = Color::White();
+    bool lit = false;
+    unsigned mainTexture = 0;
+    /// Blends toward `maskColor` where the mask's red is 1 (0: no mask).
+    float maskMix = 0;
+    unsigned mask = 0;
+    Color maskColor = Color::White();
+};
+
+class GlDevice {
+public:
+    explicit GlDevice(std::unique_ptr<GlShaders> shaders) : shaders_(std::move(shaders)) {}
+
+    [[nodiscard]] GlShaders& shaders() noexcept { return *shaders_; }
+    [[nodiscard]] GlTextureCache& textures() noexcept { return textures_; }
+    [[nodiscard]] GlMeshCache& meshes() noexcept { return meshes_; }
+    [[nodiscard]] GlGrassFields& grass() noexcept { return grass_; }
+    [[nodiscard]] GlStream& stream() noexcept { return stream_; }
+
+    /// Makes the surface program current for a view of `viewProj` under `lighting`.
+    void UseSurface(const Matrix4& viewProj, const GlLighting& lighting);
+    /// Sets the per-draw values of the surface program and binds its textures.
+    void SetSurface(const GlSurfaceDraw& draw);
+    /// Makes the blade program current for a view of `viewProj` under `lighting`.
+    void UseBlades(const Matrix4& viewProj, const GlLighting& lighting, float time);
+
+    /// Counts a draw call of the frame.
+    void CountDraw() noexcept { ++drawCalls_; }
+    [[nodiscard]] int drawCalls() const noexcept { return drawCalls_; }
+    void ResetDrawCalls() noexcept { drawCalls_ = 0; }
+
+    /// Drops the uploaded copies of what the model no longer has; once a frame.
+    void Sweep();
+
+    /// The inverse transpose of `model`'s turn and scale, which carries normals.
+    [[nodiscard]] static glm::mat3 NormalMatrix(const Matrix4& model);
+
+private:
+    std::unique_ptr<GlShaders> shaders_;
+    GlTextureCache textures_;
+    GlMeshCache meshes_;
+    GlGrassFields grass_;
+    GlStream stream_;
+    int drawCalls_ = 0;
+};
+
+} // namespace platform

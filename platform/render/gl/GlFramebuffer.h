@@ -1,0 +1,42 @@
+#pragma once
+// GlFramebuffer: an off-screen colour + depth target. Frames are drawn into one and then
+// copied to the window, so the last frame stays readable (screenshots) after it was shown,
+// whatever the window system does with its own buffers; cameras with a target texture draw
+// into one of their own.
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+class GlFramebuffer {
+public:
+    GlFramebuffer() = default;
+    ~GlFramebuffer();
+    GlFramebuffer(const GlFramebuffer&) = delete;
+    GlFramebuffer& operator=(const GlFramebuffer&) = delete;
+
+    /// Makes it `width` × `height` (at least 1 × 1); the contents are lost when the size changes.
+    void Resize(int width, int height);
+    /// Draws into it from now on, over its whole area.
+    void Bind() const;
+    /// Copies it to the window's drawable area of the same size.
+    void BlitToScreen() const;
+    /// Its pixels, `channels` (3 or 4) bytes each, rows bottom up.
+    [[nodiscard]] std::vector<std::uint8_t> Read(int channels) const;
+
+    [[nodiscard]] int width() const noexcept { return width_; }
+    [[nodiscard]] int height() const noexcept { return height_; }
+    [[nodiscard]] bool ready() const noexcept { return fbo_ != 0; }
+
+private:
+    void Release();
+
+    unsigned fbo_ = 0;
+    unsigned color_ = 0;
+    unsigned depth_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,83 @@
+#pragma once
+// GlRenderer: the OpenGL back end of the render model (see RenderBackend.h).
+//
+// A frame is drawn off screen — the camera views in the order the render module hands them
+// over, then the UI canvases on top — and copied to the window when it ends, so the last
+// frame can be read back and saved at any time until the next one (screenshots). Views of
+// cameras with a target texture are drawn into a framebuffer of their own and read back into
+// that texture, which stays the one copy the rest of the engine sees.
+//
+// Programs are built when the renderer is made, in the GL context current then; it must be
+// destroyed while that context is still current. Draw calls are counted as GL is asked for
+// them: one per mesh and material, two for a grass patch (ground and blades), one per sprite,
+// line and particle system, one per run of UI elements that share a texture.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/RenderBackend.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/TextRasterizer.h"
+
+namespace platform {
+
+class GlDevice;
+class GlFramebuffer;
+class GlScenePass;
+class GlUiPass;
+
+struct GlRendererDef {
+    GlslDialect dialect = GlslDialect::Glsl330;
+    /// Shows the finished frame on screen (the window's buffer swap); none draws off screen only.
+    std::function<void()> present{};
+    /// The font texts are drawn in.
+    std::filesystem::path font = TextRasterizer::kDefaultFont;
+};
+
+class GlRenderer final : public RenderBackend {
+public:
+    /// Builds the back end in the current GL context; null (after the shader compiler's error
+    /// lines) when its programs do not build.
+    [[nodiscard]] static std::unique_ptr<GlRenderer> Create(GlRendererDef def = {});
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    [[nodiscard]] std::string_view name() const noexcept override { return "gl"; }
+    void BeginFrame(int width, int height) override;
+    void DrawView(const RenderView& view) override;
+    void EndFrame() override;
+    [[nodiscard]] RenderStats lastFrame() const noexcept override { return last_; }
+
+    /// Frames finished since it was made.
+    [[nodiscard]] int frameCount() const noexcept { return frames_; }
+    /// The last finished frame: RGB, rows bottom up, with its size; empty before the first frame.
+    [[nodiscard]] std::vector<std::uint8_t> ReadPixels(int& width, int& height) const;
+    /// Writes the last finished frame as a PNG; false after one error line naming the file
+    /// (or saying that no frame was drawn yet).
+    bool SaveScreenshot(const std::filesystem::path& file) const;
+
+private:
+    GlRenderer(GlRendererDef def, std::unique_ptr<GlDevice> device);
+    void DrawIntoTexture(const RenderView& view);
+
+    GlRendererDef def_;
+    std::unique_ptr<GlDevice> device_;
+    std::unique_ptr<GlScenePass> scene_;
+    std::unique_ptr<GlUiPass> ui_;
+    std::unique_ptr<GlFramebuffer> frame_;
+    struct TargetBuffer {
+        std::weak_ptr<RenderTexture> texture;
+        std::unique_ptr<GlFramebuffer> buffer;
+    };
+    std::unordered_map<const RenderTexture*, TargetBuffer> targets_;
+    RenderStats current_;
+    RenderStats last_;
+    bool screenCleared_ = false;
+    int frames_ = 0;
+};
+
+} // namespace platform

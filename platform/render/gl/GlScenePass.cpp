@@ -1,0 +1,402 @@
+#include "platform/render/gl/GlScenePass.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/matrix.hpp>
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Terrain.h"
+#include "platform/render/TerrainData.h"
+#include "platform/render/Texture2D.h"
+#include "platform/render/gl/GlEffectGeometry.h"
+#include "platform/render/gl/detail/Gl.h"
+
+namespace platform {
+
+namespace {
+
+struct Slots {
+    int mainTex = Shader::PropertyToID("_MainTex");
+    int noGrassTex = Shader::PropertyToID("_NoGrassTex");
+    int windTex = Shader::PropertyToID("_WindTex");
+    int grassHeight = Shader::PropertyToID("_GrassHeight");
+};
+const Slots& Ids() {
+    static const Slots slots;
+    return slots;
+}
+
+// Reads a slot without Material::GetTexture's complaint about slots a shader lacks: the back
+// end asks every material for its main texture, whatever shader content gave it.
+std::shared_ptr<const Texture> Slot(const Material& material, int id) {
+    for (const auto& slot : material.textures()) {
+        if (slot.id == id) return slot.texture;
+    }
+    return nullptr;
+}
+
+bool IsGrass(const Material& material) { return material.shader().name() == "Grass"; }
+bool IsTransparent(const Material* material) {
+    return material && material->shader().queue() == RenderQueue::Transparent;
+}
+
+// Tufts of terrain detail stand this tall; the terrain model has no height of its own for them.
+constexpr float kTuftHeight = 0.3f;
+// A tuft density at or above this stands at full height; below it the tufts are shorter.
+constexpr int kFullDensity = 4;
+
+Vector3 LossyScale(const Matrix4& m) {
+    return {glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))};
+}
+
+// The ground under standing grass is shaded dark, so gaps between blades read as depth; the
+// mowed ground is a lighter, drier green, so a cut track shows from any distance.
+Color UnderGrass(const Color& c) { return {c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, c.a}; }
+Color Mowed(const Color& c) {
+    return {std::min(1.0f, c.r * 1.05f + 0.08f), std::min(1.0f, c.g * 0.95f + 0.08f), std::min(1.0f, c.b * 0.8f + 0.03f),
+            c.a};
+}
+
+} // namespace
+
+GlScenePass::GlScenePass(GlDevice& device) : device_(device) {
+    unitQuad_ = Mesh::Create("Terrain ground");
+    unitQuad_->SetVertices({{0, 0, 0}, {0, 0, 1}, {1, 0, 1}, {1, 0, 0}});
+    unitQuad_->SetUV({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    unitQuad_->SetNormals({{0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}});
+    unitQuad_->SetTriangles({0, 1, 2, 0, 2, 3});
+}
+
+GlScenePass::~GlScenePass() = default;
+
+bool GlScenePass::Visible(const Renderer& renderer, float grow) const {
+    const Bounds box = renderer.bounds();
+    const Vector3 lo = box.min() - grow, hi = box.max() + grow;
+    // Outside when every corner is beyond the same clip plane.
+    int outside[6] = {0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 8; ++i) {
+        const Vector4 p = state_.viewProj * Vector4{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1};
+        outside[0] += p.x < -p.w;
+        outside[1] += p.x > p.w;
+        outside[2] += p.y < -p.w;
+        outside[3] += p.y > p.w;
+        outside[4] += p.z < -p.w;
+        outside[5] += p.z > p.w;
+    }
+    return std::none_of(std::begin(outside), std::end(outside), [](int n) { return n == 8; });
+}
+
+void GlScenePass::Collect(const RenderView& view) {
+    opaque_.clear();
+    transparent_.clear();
+    auto add = [&](const Renderer* renderer, const Material* material, int subMesh) {
+        const Item item{renderer, material, subMesh, renderer->sortingOrder,
+                        glm::distance(state_.eye, renderer->bounds().center)};
+        (IsTransparent(material) ? transparent_ : opaque_).push_back(item);
+    };
+    for (const Renderer* renderer : view.renderers) {
+        switch (renderer->kind()) {
+        case RendererKind::Mesh: {
+            const Mesh* mesh = static_cast<const MeshRenderer*>(renderer)->mesh();
+            if (!mesh) break;
+            const auto& materials = renderer->sharedMaterials();
+            const int slots = std::min(static_cast<int>(materials.size()), mesh->subMeshCount());
+            float grow = 0;
+            for (int i = 0; i < slots; ++i) {
+                const Material* m = materials[static_cast<std::size_t>(i)].get();
+                if (m && IsGrass(*m)) grow = std::max(grow, m->GetFloat(Ids().grassHeight) * 1.5f);
+            }
+            if (!Visible(*renderer, grow)) break;
+            for (int i = 0; i < slots; ++i) {
+                const Material* m = materials[static_cast<std::size_t>(i)].get();
+                if (m && !mesh->triangles(i).empty()) add(renderer, m, i);
+            }
+            break;
+        }
+        case RendererKind::Terrain:
+            if (static_cast<const Terrain*>(renderer)->terrainData && Visible(*renderer, kTuftHeight)) {
+                add(renderer, nullptr, -1);
+            }
+            break;
+        case RendererKind::Sprite:
+        case RendererKind::Line:
+        case RendererKind::Particles:
+            if (renderer->drawCallCount() > 0 && Visible(*renderer, 0)) add(renderer, renderer->sharedMaterial().get(), 0);
+            break;
+        }
+    }
+    std::stable_sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
+        if (a.order != b.order) return a.order < b.order;
+        const void* sa = a.material ? &a.material->shader() : nullptr;
+        const void* sb = b.material ? &b.material->shader() : nullptr;
+        if (sa != sb) return std::less<const void*>{}(sa, sb);
+        return std::less<const void*>{}(a.material, b.material);
+    });
+    std::stable_sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) {
+        if (a.order != b.order) return a.order < b.order;
+        return a.distance > b.distance;
+    });
+}
+
+void GlScenePass::Draw(const RenderView& view, bool clearColor) {
+    state_.viewProj = view.projection * view.view;
+    state_.eye = view.cameraPosition;
+    state_.right = glm::normalize(Vector3{view.view[0][0], view.view[1][0], view.view[2][0]});
+    state_.up = glm::normalize(Vector3{view.view[0][1], view.view[1][1], view.view[2][1]});
+    if (view.camera && view.camera->orthographic) {
+        // An orthographic view has no eye point; lines turn toward one far behind the camera.
+        const Vector3 forward{view.view[0][2], view.view[1][2], view.view[2][2]};
+        state_.eye = view.cameraPosition - glm::normalize(forward) * 1.0e4f;
+    }
+    GlLighting& lighting = state_.lighting;
+    lighting = {};
+    for (const Light* light : view.lights) {
+        if (lighting.count == kGlMaxLights) break;
+        lighting.direction[lighting.count] = glm::normalize(light->direction());
+        lighting.color[lighting.count] = Vector3{light->color.r, light->color.g, light->color.b} * light->intensity;
+        ++lighting.count;
+    }
+    lighting.ambient = {view.ambientLight.r, view.ambientLight.g, view.ambientLight.b};
+
+    glViewport(0, 0, view.width, view.height);
+    glDepthMask(GL_TRUE);
+    if (clearColor) {
+        const Color& bg = view.backgroundColor;
+        glClearColor(bg.r, bg.g, bg.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+
+    Collect(view);
+    surfaceInUse_ = false;
+    for (const Item& item : opaque_) DrawItem(item);
+    if (!transparent_.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (const Item& item : transparent_) DrawItem(item);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    glBindVertexArray(0);
+}
+
+void GlScenePass::UseSurface() {
+    if (surfaceInUse_) return;
+    device_.UseSurface(state_.viewProj, state_.lighting);
+    surfaceInUse_ = true;
+}
+
+void GlScenePass::DrawItem(const Item& item) {
+    switch (item.renderer->kind()) {
+    case RendererKind::Mesh: DrawMesh(item); break;
+    case RendererKind::Terrain: DrawTerrain(*static_cast<const Terrain*>(item.renderer)); break;
+    case RendererKind::Sprite:
+    case RendererKind::Line:
+    case RendererKind::Particles: DrawStreamed(item); break;
+    }
+}
+
+void GlScenePass::DrawMesh(const Item& item) {
+    const auto* filter = item.renderer->GetComponent<MeshFilter>();
+    if (!filter || !filter->mesh()) return;
+    const std::shared_ptr<Mesh>& mesh = filter->mesh();
+    const Matrix4 model = item.renderer->transform().localToWorldMatrix();
+    if (IsGrass(*item.material)) {
+        DrawGrass(item, mesh, model);
+        return;
+    }
+    const GlMesh& gl = device_.meshes().Get(mesh);
+    if (item.subMesh >= static_cast<int>(gl.subMeshes.size())) return;
+    const Material& material = *item.material;
+    UseSurface();
+    device_.SetSurface({.model = model,
+                        .color = material.color(),
+                        .lit = material.shader().lit(),
+                        .mainTexture = device_.textures().Get(Slot(material, Ids().mainTex), 0)});
+    // A mirroring scale turns the corners' order around.
+    const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+    if (mirrored) glFrontFace(GL_CCW);
+    const GlMesh::Range range = gl.subMeshes[static_cast<std::size_t>(item.subMesh)];
+    glBindVertexArray(gl.vao);
+    glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(unsigned)));
+    device_.CountDraw();
+    if (mirrored) glFrontFace(GL_CW);
+}
+
+void GlScenePass::DrawGrass(const Item& item, const std::shared_ptr<Mesh>& mesh, const Matrix4& model) {
+    const Material& material = *item.material;
+    const Color color = material.color();
+    GlTextureCache& textures = device_.textures();
+    const unsigned mainTexture = textures.Get(Slot(material, Ids().mainTex), textures.white());
+    const unsigned mask = textures.Get(Slot(material, Ids().noGrassTex), textures.black());
+    const unsigned wind = textures.Get(Slot(material, Ids().windTex), textures.black());
+
+    const GlMesh& gl = device_.meshes().Get(mesh);
+    if (item.subMesh < static_cast<int>(gl.subMeshes.size())) {
+        UseSurface();
+        device_.SetSurface({.model = model,
+                            .color = UnderGrass(color),
+                            .lit = true,
+                            .mainTexture = mainTexture,
+                            .maskMix = 1,
+                            .mask = mask,
+                            .maskColor = Mowed(color)});
+        const GlMesh::Range range = gl.subMeshes[static_cast<std::size_t>(item.subMesh)];
+        glBindVertexArray(gl.vao);
+        glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(unsigned)));
+        device_.CountDraw();
+    }
+    // One field per mesh covers every sub-mesh; it is drawn with the first grass slot only.
+    for (int i = 0; i < item.subMesh; ++i) {
+        const auto& materials = item.renderer->sharedMaterials();
+        if (materials[static_cast<std::size_t>(i)] && IsGrass(*materials[static_cast<std::size_t>(i)])) return;
+    }
+    const GlBladeField& field = device_.grass().ForMesh(mesh, LossyScale(model));
+    DrawBlades(field, model, color, material.GetFloat(Ids().grassHeight), mainTexture, mask, wind);
+}
+
+void GlScenePass::DrawBlades(const GlBladeField& field, const Matrix4& model, const Color& color, float height,
+                             unsigned mainTexture, unsigned mask, unsigned wind) {
+    if (field.count == 0 || height <= 0) return;
+    device_.UseBlades(state_.viewProj, state_.lighting, Time::time);
+    surfaceInUse_ = false;
+    const GlBladeUniforms& u = device_.shaders().bladeUniforms();
+    glUniformMatrix4fv(u.model, 1, GL_FALSE, &model[0][0]);
+    const glm::mat3 normalMatrix = GlDevice::NormalMatrix(model);
+    glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
+    glUniform4f(u.color, color.r, color.g, color.b, color.a);
+    glUniform1f(u.height, height);
+    glUniform1f(u.width, field.width);
+    glActiveTexture(GL_TEXTURE0 + kUnitMask);
+    glBindTexture(GL_TEXTURE_2D, mask);
+    glActiveTexture(GL_TEXTURE0 + kUnitWind);
+    glBindTexture(GL_TEXTURE_2D, wind);
+    glActiveTexture(GL_TEXTURE0 + kUnitMain);
+    glBindTexture(GL_TEXTURE_2D, mainTexture);
+    glDisable(GL_CULL_FACE); // a blade shows both its sides
+    glBindVertexArray(field.vao);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 5, field.count);
+    device_.CountDraw();
+    glEnable(GL_CULL_FACE);
+}
+
+const std::shared_ptr<Texture2D>& GlScenePass::TerrainMask(const std::shared_ptr<TerrainData>& data, int layer) {
+    TerrainMasks& masks = terrainMasks_[data.get()];
+    if (masks.source.expired() || masks.revision != data->revision() ||
+        static_cast<int>(masks.layers.size()) != data->detailLayerCount()) {
+        masks.source = data;
+        masks.revision = data->revision();
+        const int w = std::max(data->detailWidth(), 1), h = std::max(data->detailHeight(), 1);
+        masks.layers.resize(static_cast<std::size_t>(data->detailLayerCount()));
+        std::vector<std::uint8_t> texels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        for (int l = 0; l < data->detailLayerCount(); ++l) {
+            auto& texture = masks.layers[static_cast<std::size_t>(l)];
+            if (!texture || texture->width() != w || texture->height() != h) {
+                texture = Texture2D::Create(w, h, TextureFormat::R8, "terrain detail mask");
+                texture->filterMode = FilterMode::Point;
+            }
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    const int density = std::min(data->DensityAt(x, y, l), kFullDensity);
+                    texels[static_cast<std::size_t>(y * w + x)] =
+                        static_cast<std::uint8_t>(255 - density * 255 / kFullDensity);
+                }
+            }
+            texture->SetTexels(texels);
+        }
+    }
+    return masks.layers[static_cast<std::size_t>(layer)];
+}
+
+void GlScenePass::DrawTerrain(const Terrain& terrain) {
+    const std::shared_ptr<TerrainData>& data = terrain.terrainData;
+    const Vector3 size = data->size();
+    const Matrix4 world = terrain.transform().localToWorldMatrix();
+    if (const Material* ground = terrain.sharedMaterial().get()) {
+        const GlMesh& gl = device_.meshes().Get(unitQuad_);
+        UseSurface();
+        device_.SetSurface({.model = glm::scale(world, Vector3{size.x, 1, size.z}),
+                            .color = ground->color(),
+                            .lit = ground->shader().lit(),
+                            .mainTexture = device_.textures().Get(Slot(*ground, Ids().mainTex), 0)});
+        glBindVertexArray(gl.vao);
+        glDrawElements(GL_TRIANGLES, gl.subMeshes[0].count, GL_UNSIGNED_INT, nullptr);
+        device_.CountDraw();
+    }
+    for (int layer = 0; layer < data->detailLayerCount(); ++layer) {
+        if (!data->LayerHasDetail(layer)) continue;
+        const Color color = terrain.detailColors.empty()
+                                ? Color{0.33f, 0.62f, 0.22f, 1}
+                                : terrain.detailColors[std::min(static_cast<std::size_t>(layer),
+                                                                terrain.detailColors.size() - 1)];
+        GlTextureCache& textures = device_.textures();
+        const unsigned mask = textures.Get(TerrainMask(data, layer), textures.black());
+        const GlBladeField& field = device_.grass().ForRectangle(data, {size.x, size.z});
+        DrawBlades(field, world, color, kTuftHeight, textures.white(), mask, textures.black());
+    }
+}
+
+void GlScenePass::DrawStreamed(const Item& item) {
+    scratch_.clear();
+    const Renderer& renderer = *item.renderer;
+    const Material* material = item.material;
+    GlTextureCache& textures = device_.textures();
+    const std::shared_ptr<const Texture> slotTexture = material ? Slot(*material, Ids().mainTex) : nullptr;
+    unsigned texture = textures.Get(slotTexture, textures.white());
+    switch (renderer.kind()) {
+    case RendererKind::Sprite: {
+        const auto& sprite = static_cast<const SpriteRenderer&>(renderer);
+        GlEffectGeometry::Sprite(sprite, scratch_);
+        if (sprite.sprite.texture) texture = textures.Get(sprite.sprite.texture, texture);
+        break;
+    }
+    case RendererKind::Line:
+        GlEffectGeometry::Line(static_cast<const LineRenderer&>(renderer), state_.eye, scratch_);
+        break;
+    case RendererKind::Particles:
+        GlEffectGeometry::Billboards(static_cast<const ParticleSystem&>(renderer).particles(), state_.right,
+                                     state_.up, scratch_);
+        if (!slotTexture) texture = textures.dot();
+        break;
+    default: return;
+    }
+    if (scratch_.empty()) return;
+    UseSurface();
+    device_.SetSurface({.color = material ? material->color() : Color::White(),
+                        .lit = material && material->shader().lit(),
+                        .mainTexture = texture});
+    glDisable(GL_CULL_FACE);
+    device_.stream().DrawTriangles(scratch_);
+    device_.CountDraw();
+    glEnable(GL_CULL_FACE);
+}
+
+void GlScenePass::Sweep() {
+    for (auto it = terrainMasks_.begin(); it != terrainMasks_.end();) {
+        it = it->second.source.expired() ? terrainMasks_.erase(it) : std::next(it);
+    }
+}
+
+} // namespace platform

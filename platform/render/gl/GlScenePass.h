@@ -1,0 +1,93 @@
+#pragma once
+// GlScenePass: one camera's view of the scene, drawn with the device's programs.
+//
+// Order: the opaque queue first (by sortingOrder, then grouped by material to keep state
+// changes few), the transparent queue after it (by sortingOrder, then far to near), blended
+// and without depth writes. Renderers whose bounds lie wholly outside the view are skipped.
+// How the model's renderers are drawn:
+//   meshes      sub-mesh i with material i; front faces only (clockwise, see Mesh.h)
+//   "Grass"     the patch mesh as the ground — dark under standing blades, a lighter mowed
+//               green where the cut mask is painted — and an instanced blade field over it
+//   terrain     its ground rectangle in its material, and per detail layer a blade field that
+//               stands where the layer's density is above 0
+//   sprites, lines, particles   rebuilt per frame on the CPU, one draw each
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/gl/GlDevice.h"
+#include "platform/render/gl/GlVertex.h"
+
+namespace platform {
+
+class Material;
+class Mesh;
+class Renderer;
+class Terrain;
+class TerrainData;
+class Texture2D;
+struct RenderView;
+
+class GlScenePass {
+public:
+    explicit GlScenePass(GlDevice& device);
+    ~GlScenePass();
+    GlScenePass(const GlScenePass&) = delete;
+    GlScenePass& operator=(const GlScenePass&) = delete;
+
+    /// Draws `view` into the framebuffer bound now, over its viewport. With `clearColor` the
+    /// view starts from its camera's background; without, it draws over what is there
+    /// (depth is cleared either way).
+    void Draw(const RenderView& view, bool clearColor);
+    /// Drops what was kept for terrains that are gone; once a frame.
+    void Sweep();
+
+private:
+    struct Item {
+        const Renderer* renderer;
+        const Material* material;
+        int subMesh;
+        int order;
+        float distance;
+    };
+    struct ViewState {
+        Matrix4 viewProj{1.0f};
+        Vector3 eye{0, 0, 0};
+        Vector3 right{1, 0, 0};
+        Vector3 up{0, 1, 0};
+        GlLighting lighting;
+    };
+
+    void Collect(const RenderView& view);
+    void DrawItem(const Item& item);
+    void DrawMesh(const Item& item);
+    void DrawGrass(const Item& item, const std::shared_ptr<Mesh>& mesh, const Matrix4& model);
+    void DrawTerrain(const Terrain& terrain);
+    void DrawStreamed(const Item& item);
+    void DrawBlades(const GlBladeField& field, const Matrix4& model, const Color& color, float height,
+                    unsigned mainTexture, unsigned mask, unsigned wind);
+    void UseSurface();
+    [[nodiscard]] bool Visible(const Renderer& renderer, float grow) const;
+    [[nodiscard]] const std::shared_ptr<Texture2D>& TerrainMask(const std::shared_ptr<TerrainData>& data, int layer);
+
+    GlDevice& device_;
+    ViewState state_;
+    std::vector<Item> opaque_;
+    std::vector<Item> transparent_;
+    std::vector<GlVertex> scratch_;
+    std::shared_ptr<Mesh> unitQuad_;
+    bool surfaceInUse_ = false;
+
+    // A terrain's detail layers as masks the blade program reads: red 1 where no tuft stands.
+    struct TerrainMasks {
+        std::weak_ptr<const TerrainData> source;
+        std::uint64_t revision = ~std::uint64_t{0};
+        std::vector<std::shared_ptr<Texture2D>> layers;
+    };
+    std::unordered_map<const TerrainData*, TerrainMasks> terrainMasks_;
+};
+
+} // namespace platform

@@ -1,0 +1,169 @@
+#include "platform/render/gl/GlShaders.h"
+
+#include "platform/render/gl/detail/Gl.h"
+
+namespace platform {
+
+namespace {
+
+// Written for the subset GLSL 3.30 and GLSL ES 3.00 share; GlProgram adds the header.
+constexpr const char* kSurfaceVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMatrix;
+uniform vec4 uColor;
+uniform int uLit;
+uniform vec3 uLightDir[4];
+uniform vec3 uLightColor[4];
+uniform int uLightCount;
+uniform vec3 uAmbient;
+out vec2 vUV;
+out vec4 vColor;
+out vec3 vShade;
+void main() {
+    gl_Position = uViewProj * (uModel * vec4(aPosition, 1.0));
+    vUV = aUV;
+    vColor = uColor * aColor;
+    vec3 shade = vec3(1.0);
+    if (uLit != 0) {
+        vec3 n = normalize(uNormalMatrix * aNormal);
+        shade = uAmbient;
+        for (int i = 0; i < 4; ++i) {
+            if (i >= uLightCount) break;
+            shade += uLightColor[i] * max(dot(n, -uLightDir[i]), 0.0);
+        }
+    }
+    vShade = shade;
+}
+)";
+
+constexpr const char* kSurfaceFragment = R"(
+uniform sampler2D uMainTex;
+uniform sampler2D uMask;
+uniform vec4 uMaskColor;
+uniform float uMaskMix;
+in vec2 vUV;
+in vec4 vColor;
+in vec3 vShade;
+out vec4 fragColor;
+void main() {
+    vec4 base = vColor * texture(uMainTex, vUV);
+    if (uMaskMix > 0.0) {
+        base.rgb = mix(base.rgb, uMaskColor.rgb, texture(uMask, vUV).r * uMaskMix);
+    }
+    fragColor = vec4(base.rgb * vShade, base.a);
+}
+)";
+
+// One blade is a strip of five corners: two at the root, two part way up, the tip. Where the
+// blade stands comes from its instance; the corner from gl_VertexID.
+constexpr const char* kBladeVertex = R"(
+layout(location = 4) in vec4 aRoot;
+layout(location = 5) in vec4 aExtra;
+layout(location = 6) in vec3 aRootNormal;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMatrix;
+uniform vec4 uColor;
+uniform vec3 uLightDir[4];
+uniform vec3 uLightColor[4];
+uniform int uLightCount;
+uniform vec3 uAmbient;
+uniform float uHeight;
+uniform float uWidth;
+uniform float uTime;
+uniform sampler2D uMainTex;
+uniform sampler2D uMask;
+uniform sampler2D uWind;
+out vec4 vColor;
+void main() {
+    int corner = gl_VertexID;
+    float t = corner < 2 ? 0.0 : (corner < 4 ? 0.55 : 1.0);
+    float side = corner == 4 ? 0.0 : (corner == 0 || corner == 2 ? -0.5 : 0.5);
+    float taper = corner < 2 ? 1.0 : (corner < 4 ? 0.6 : 0.0);
+    vec2 uv = aExtra.xy;
+
+    // Cut where the mask is painted; the soft edge leaves short stubble along a mowed track.
+    float stand = 1.0 - smoothstep(0.3, 0.7, textureLod(uMask, uv, 0.0).r);
+    float wind = textureLod(uWind, uv, 0.0).r;
+
+    vec3 root = (uModel * vec4(aRoot.xyz, 1.0)).xyz;
+    vec3 up = normalize(uNormalMatrix * aRootNormal);
+    vec3 helper = abs(up.y) < 0.99 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0);
+    vec3 tangent = normalize(cross(helper, up));
+    vec3 bitangent = cross(up, tangent);
+    float angle = aRoot.w * 6.2831853;
+    vec3 across = tangent * cos(angle) + bitangent * sin(angle);
+    vec3 lean = cross(up, across);
+
+    float height = uHeight * (0.65 + 0.7 * aExtra.z) * stand;
+    float bend = (aExtra.z - 0.5) * 0.6 + sin(uTime * 1.7 + aExtra.w * 6.2831853) * 0.08 + wind * 0.3;
+    vec3 p = root + up * (height * t) + across * (side * uWidth * taper * stand) + lean * (bend * height * t * t);
+    gl_Position = uViewProj * vec4(p, 1.0);
+
+    vec3 shade = uAmbient;
+    for (int i = 0; i < 4; ++i) {
+        if (i >= uLightCount) break;
+        shade += uLightColor[i] * max(dot(up, -uLightDir[i]), 0.0);
+    }
+    float tone = mix(0.55, 1.15, t) * (0.9 + 0.2 * aExtra.w);
+    vec4 base = uColor * textureLod(uMainTex, uv, 0.0);
+    vColor = vec4(base.rgb * tone * shade, 1.0);
+}
+)";
+
+constexpr const char* kBladeFragment = R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+}
+)";
+
+void BindSamplers(const GlProgram& program, bool withMask) {
+    program.Use();
+    glUniform1i(program.Location("uMainTex"), kUnitMain);
+    if (withMask) {
+        glUniform1i(program.Location("uMask"), kUnitMask);
+        glUniform1i(program.Location("uWind"), kUnitWind);
+    }
+}
+
+} // namespace
+
+const char* GlShaders::SurfaceVertexSource() noexcept { return kSurfaceVertex; }
+const char* GlShaders::SurfaceFragmentSource() noexcept { return kSurfaceFragment; }
+const char* GlShaders::BladeVertexSource() noexcept { return kBladeVertex; }
+const char* GlShaders::BladeFragmentSource() noexcept { return kBladeFragment; }
+
+std::unique_ptr<GlShaders> GlShaders::Build(GlslDialect dialect) {
+    auto surface = GlProgram::Build({.name = "surface", .vertex = kSurfaceVertex, .fragment = kSurfaceFragment,
+                                     .dialect = dialect});
+    auto blades = GlProgram::Build({.name = "blades", .vertex = kBladeVertex, .fragment = kBladeFragment,
+                                    .dialect = dialect});
+    if (!surface || !blades) return nullptr;
+    return std::unique_ptr<GlShaders>(new GlShaders(std::move(surface), std::move(blades)));
+}
+
+GlShaders::GlShaders(std::unique_ptr<GlProgram> surface, std::unique_ptr<GlProgram> blades)
+    : surface_(std::move(surface)), blades_(std::move(blades)) {
+    const GlProgram& s = *surface_;
+    su_ = {s.Location("uModel"),      s.Location("uViewProj"),  s.Location("uNormalMatrix"),
+           s.Location("uColor"),      s.Location("uLit"),       s.Location("uLightDir"),
+           s.Location("uLightColor"), s.Location("uLightCount"), s.Location("uAmbient"),
+           s.Location("uMaskColor"),  s.Location("uMaskMix")};
+    const GlProgram& b = *blades_;
+    bu_ = {b.Location("uModel"),      b.Location("uViewProj"),   b.Location("uNormalMatrix"),
+           b.Location("uColor"),      b.Location("uLightDir"),   b.Location("uLightColor"),
+           b.Location("uLightCount"), b.Location("uAmbient"),    b.Location("uHeight"),
+           b.Location("uWidth"),      b.Location("uTime")};
+    BindSamplers(s, true);
+    BindSamplers(b, true);
+    glUseProgram(0);
+}
+
+} // namespace platform

@@ -1,0 +1,71 @@
+#pragma once
+// GlShaders: the two programs everything the gl/ back end draws goes through, and where their
+// uniforms are.
+//
+//   surface  meshes, sprites, lines, particles and the UI: material colour × texture × vertex
+//            colour, optionally lit by up to four directional lights plus ambient (lighting is
+//            worked out per vertex, which flat low-poly faces never show and which is what a
+//            software rasteriser can afford), optionally blended toward a second colour where
+//            a mask texture is painted (a lawn's mowed stripes).
+//   blades   the grass: one small strip of triangles per blade, instanced over blade roots
+//            scattered on a patch; a blade shrinks to nothing where the cut mask is painted.
+//
+// The material shaders of the render model ("Standard", "Unlit", "Transparent", "Sprite",
+// "Particles", "Grass", and any a content adds) map onto these two with uniform settings.
+
+#include <memory>
+
+#include "platform/render/gl/GlProgram.h"
+
+namespace platform {
+
+inline constexpr int kGlMaxLights = 4;
+
+/// Attribute locations shared by the sources and the vertex layouts.
+inline constexpr unsigned kAttrPosition = 0;
+inline constexpr unsigned kAttrNormal = 1;
+inline constexpr unsigned kAttrUV = 2;
+inline constexpr unsigned kAttrColor = 3;
+inline constexpr unsigned kAttrBladeRoot = 4;   // instanced: local position, a random number
+inline constexpr unsigned kAttrBladeExtra = 5;  // instanced: texture coordinates at the root, two random numbers
+inline constexpr unsigned kAttrBladeNormal = 6; // instanced: local surface normal
+
+/// Texture units the programs read.
+inline constexpr int kUnitMain = 0;
+inline constexpr int kUnitMask = 1;
+inline constexpr int kUnitWind = 2;
+
+struct GlSurfaceUniforms {
+    int model, viewProj, normalMatrix, color, lit, lightDir, lightColor, lightCount, ambient, maskColor, maskMix;
+};
+
+struct GlBladeUniforms {
+    int model, viewProj, normalMatrix, color, lightDir, lightColor, lightCount, ambient, height, width, time;
+};
+
+class GlShaders {
+public:
+    /// Builds both programs for `dialect`; null (after the compiler's error lines) when one fails.
+    [[nodiscard]] static std::unique_ptr<GlShaders> Build(GlslDialect dialect);
+
+    [[nodiscard]] const GlProgram& surface() const noexcept { return *surface_; }
+    [[nodiscard]] const GlProgram& blades() const noexcept { return *blades_; }
+    [[nodiscard]] const GlSurfaceUniforms& surfaceUniforms() const noexcept { return su_; }
+    [[nodiscard]] const GlBladeUniforms& bladeUniforms() const noexcept { return bu_; }
+
+    /// The sources as written (without the dialect header), for tests that compile them.
+    [[nodiscard]] static const char* SurfaceVertexSource() noexcept;
+    [[nodiscard]] static const char* SurfaceFragmentSource() noexcept;
+    [[nodiscard]] static const char* BladeVertexSource() noexcept;
+    [[nodiscard]] static const char* BladeFragmentSource() noexcept;
+
+private:
+    GlShaders(std::unique_ptr<GlProgram> surface, std::unique_ptr<GlProgram> blades);
+
+    std::unique_ptr<GlProgram> surface_;
+    std::unique_ptr<GlProgram> blades_;
+    GlSurfaceUniforms su_{};
+    GlBladeUniforms bu_{};
+};
+
+} // namespace platform

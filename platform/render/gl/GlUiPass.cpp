@@ -1,0 +1,192 @@
+#include "platform/render/gl/GlUiPass.h"
+
+#include <cmath>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/geometric.hpp>
+
+#include "platform/core/SceneObject.h"
+#include "platform/render/Texture2D.h"
+#include "platform/render/gl/GlDevice.h"
+#include "platform/render/gl/detail/Gl.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UI.h"
+#include "platform/ui/UIRect.h"
+
+namespace platform {
+
+namespace {
+
+// Screen corners of a rectangle (bottom left, top left, top right, bottom right) and the
+// point at (u, v) in 0..1 of it, x right and y up.
+struct Quad {
+    std::array<Vector2, 4> corners;
+    [[nodiscard]] Vector3 At(float u, float v) const {
+        const Vector2 p = corners[0] + (corners[3] - corners[0]) * u + (corners[1] - corners[0]) * v;
+        return {p.x, p.y, 0};
+    }
+};
+
+TextJustify JustifyOf(TextAlignment a) {
+    switch (a) {
+    case TextAlignment::UpperLeft:
+    case TextAlignment::MiddleLeft:
+    case TextAlignment::LowerLeft: return TextJustify::Left;
+    case TextAlignment::UpperRight:
+    case TextAlignment::MiddleRight:
+    case TextAlignment::LowerRight: return TextJustify::Right;
+    default: return TextJustify::Center;
+    }
+}
+
+// Where the text block starts in its rectangle, as a share of the room left over: 0 left or
+// bottom, 0.5 centred, 1 right or top.
+Vector2 PlacementOf(TextAlignment a) {
+    const int i = static_cast<int>(a);
+    return {static_cast<float>(i % 3) * 0.5f, 1.0f - static_cast<float>(i / 3) * 0.5f};
+}
+
+constexpr std::uint64_t kIdleFrames = 180;
+
+} // namespace
+
+GlUiPass::GlUiPass(GlDevice& device, std::filesystem::path font) : device_(device), rasterizer_(std::move(font)) {}
+
+GlUiPass::~GlUiPass() = default;
+
+void GlUiPass::Draw(int width, int height) {
+    ++frame_;
+    const std::vector<Graphic*> graphics = UI::DrawList();
+    if (graphics.empty()) return;
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Screen pixels from the top left, as the canvas reports its corners.
+    const Matrix4 pixels = glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f, -1.0f, 1.0f);
+    device_.UseSurface(pixels, GlLighting{});
+    batchTexture_ = 0;
+    for (const Graphic* graphic : graphics) {
+        if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+            AddImage(*image);
+        } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+            AddText(*text);
+        }
+    }
+    Flush();
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void GlUiPass::AddImage(const Image& image) {
+    const Color color = image.drawColor();
+    if (color.a <= 0) return;
+    const std::vector<Vector2> shape = image.FilledShape();
+    if (shape.size() < 3) return;
+    const Quad quad{image.rect()->ScreenCorners()};
+    const Sprite& sprite = image.sprite();
+    const Vector4 uv = sprite.uvRect;
+    GlTextureCache& textures = device_.textures();
+    const unsigned texture = textures.Get(sprite.texture, textures.white());
+    auto vertex = [&](Vector2 p) {
+        return GlVertex{quad.At(p.x, p.y), {0, 0, 1}, {uv.x + p.x * uv.z, uv.y + p.y * uv.w}, color};
+    };
+    // The shape is a fan around its first point.
+    shape_.clear();
+    for (std::size_t i = 1; i + 1 < shape.size(); ++i) {
+        shape_.insert(shape_.end(), {vertex(shape[0]), vertex(shape[i]), vertex(shape[i + 1])});
+    }
+    Emit(texture, shape_);
+}
+
+const GlUiPass::TextEntry* GlUiPass::Rasterized(const Text& text, int pixelSize, int wrapWidth) {
+    const TextJustify justify = JustifyOf(text.alignment());
+    std::string key = std::to_string(pixelSize) + '/' + std::to_string(wrapWidth) + '/' +
+                      std::to_string(static_cast<int>(justify)) + '/' + text.text();
+    auto found = texts_.find(key);
+    if (found == texts_.end()) {
+        const TextBitmap bitmap = rasterizer_.Rasterize(text.text(), pixelSize, wrapWidth, justify);
+        TextEntry entry;
+        if (!bitmap.empty()) {
+            entry.width = bitmap.width;
+            entry.height = bitmap.height;
+            // White, with the coverage as alpha; rows turned over to run bottom up like every texture.
+            std::vector<std::uint8_t> texels(bitmap.coverage.size() * 4, 255);
+            for (int y = 0; y < bitmap.height; ++y) {
+                for (int x = 0; x < bitmap.width; ++x) {
+                    texels[(static_cast<std::size_t>(bitmap.height - 1 - y) * bitmap.width + x) * 4 + 3] =
+                        bitmap.coverage[static_cast<std::size_t>(y) * bitmap.width + x];
+                }
+            }
+            entry.texture = Texture2D::Create(bitmap.width, bitmap.height, TextureFormat::RGBA8, "text");
+            entry.texture->SetTexels(texels);
+        }
+        found = texts_.emplace(std::move(key), std::move(entry)).first;
+    }
+    found->second.lastUsed = frame_;
+    return found->second.texture ? &found->second : nullptr;
+}
+
+void GlUiPass::AddText(const Text& text) {
+    const Color color = text.drawColor();
+    if (color.a <= 0 || text.text().empty()) return;
+    const UIRect* rect = text.rect();
+    const Canvas* canvas = Canvas::Of(text.object());
+    if (!canvas) return;
+    const float scale = canvas->scaleFactor();
+    const Vector2 room = rect->size() * scale; // the rectangle in screen pixels, before the element's own scale
+    if (room.x <= 0 || room.y <= 0) return;
+    const TextEntry* entry = Rasterized(text, static_cast<int>(std::lround(text.fontSize() * scale)),
+                                        static_cast<int>(std::floor(room.x)));
+    if (!entry) return;
+
+    const Vector2 share{entry->width / room.x, entry->height / room.y};
+    const Vector2 place = PlacementOf(text.alignment());
+    const Vector2 lo = (Vector2{1, 1} - share) * place;
+    const Vector2 hi = lo + share;
+    Quad quad{rect->ScreenCorners()};
+    // Unturned and unscaled (the usual case): whole pixels keep the glyphs sharp.
+    const Vector2 across = quad.corners[3] - quad.corners[0], upward = quad.corners[1] - quad.corners[0];
+    if (std::abs(across.y) < 1e-3f && std::abs(upward.x) < 1e-3f && std::abs(across.x - room.x) < 0.5f &&
+        std::abs(-upward.y - room.y) < 0.5f) {
+        const Vector3 topLeft = quad.At(lo.x, hi.y);
+        const Vector2 snapped{std::round(topLeft.x), std::round(topLeft.y)};
+        const float w = static_cast<float>(entry->width), h = static_cast<float>(entry->height);
+        quad.corners = {snapped + Vector2{0, h}, snapped, snapped + Vector2{w, 0}, snapped + Vector2{w, h}};
+        shape_.clear();
+        const GlVertex bl{quad.At(0, 0), {0, 0, 1}, {0, 0}, color}, tl{quad.At(0, 1), {0, 0, 1}, {0, 1}, color},
+            tr{quad.At(1, 1), {0, 0, 1}, {1, 1}, color}, br{quad.At(1, 0), {0, 0, 1}, {1, 0}, color};
+        shape_.insert(shape_.end(), {bl, tl, tr, bl, tr, br});
+    } else {
+        const GlVertex bl{quad.At(lo.x, lo.y), {0, 0, 1}, {0, 0}, color},
+            tl{quad.At(lo.x, hi.y), {0, 0, 1}, {0, 1}, color}, tr{quad.At(hi.x, hi.y), {0, 0, 1}, {1, 1}, color},
+            br{quad.At(hi.x, lo.y), {0, 0, 1}, {1, 0}, color};
+        shape_.clear();
+        shape_.insert(shape_.end(), {bl, tl, tr, bl, tr, br});
+    }
+    Emit(device_.textures().Get(entry->texture, device_.textures().white()), shape_);
+}
+
+void GlUiPass::Emit(unsigned texture, const std::vector<GlVertex>& triangles) {
+    if (texture != batchTexture_) Flush();
+    batchTexture_ = texture;
+    batch_.insert(batch_.end(), triangles.begin(), triangles.end());
+}
+
+void GlUiPass::Flush() {
+    if (batch_.empty()) return;
+    device_.SetSurface({.mainTexture = batchTexture_});
+    device_.stream().DrawTriangles(batch_);
+    device_.CountDraw();
+    batch_.clear();
+}
+
+void GlUiPass::Sweep() {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        it = frame_ - it->second.lastUsed > kIdleFrames ? texts_.erase(it) : std::next(it);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+// GlUiPass: the loaded scene's UI canvases, drawn over the finished 3D views.
+//
+// Elements are drawn back to front in the order UI::DrawList gives. An image is its filled
+// shape (Image::FilledShape) in its colour, times its sprite when it has one; a text is a
+// bitmap rasterised at the size it shows on screen and cached until it changes, tinted by its
+// colour. Neighbours that share a texture (plain images do) go to GL as one draw.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/gl/GlVertex.h"
+#include "platform/render/gl/TextRasterizer.h"
+
+namespace platform {
+
+class GlDevice;
+class Image;
+class Text;
+class Texture2D;
+
+class GlUiPass {
+public:
+    GlUiPass(GlDevice& device, std::filesystem::path font);
+    ~GlUiPass();
+    GlUiPass(const GlUiPass&) = delete;
+    GlUiPass& operator=(const GlUiPass&) = delete;
+
+    /// Draws every canvas over the bound framebuffer of `width` × `height` pixels.
+    void Draw(int width, int height);
+    /// Drops the bitmaps of texts not drawn for a few seconds; once a frame.
+    void Sweep();
+
+private:
+    struct TextEntry {
+        std::shared_ptr<Texture2D> texture;
+        int width = 0;
+        int height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    void AddImage(const Image& image);
+    void AddText(const Text& text);
+    void Emit(unsigned texture, const std::vector<GlVertex>& triangles);
+    void Flush();
+    [[nodiscard]] const TextEntry* Rasterized(const Text& text, int pixelSize, int wrapWidth);
+
+    GlDevice& device_;
+    TextRasterizer rasterizer_;
+    std::unordered_map<std::string, TextEntry> texts_;
+    std::vector<GlVertex> batch_;
+    std::vector<GlVertex> shape_;
+    unsigned batchTexture_ = 0;
+    std::uint64_t frame_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,142 @@
+// The window smoke test: a small scene drawn by the OpenGL back end into a hidden window, saved
+// as a PNG and looked at pixel by pixel — on desktop GL and on GL ES, whose shaders differ only
+// in their header.
+
+#include <array>
+
+#include "GlSmokeScene.h"
+#include "GlTestSupport.h"
+#include "platform/app/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/RenderModule.h"
+#include "platform/render/gl/GlRenderer.h"
+
+using namespace platform;
+
+namespace {
+
+class GlSmoke : public gltest::WindowFixture, public ::testing::WithParamInterface<GlslDialect> {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        if (IsSkipped()) return;
+        if (!Open({.hidden = true, .gles = GetParam() == GlslDialect::Es300})) return;
+    }
+    void TearDown() override {
+        engine.reset(); // GL objects go while the context is still there
+        WindowFixture::TearDown();
+    }
+
+    /// Starts an engine drawing the smoke scene through the GL back end.
+    bool Start(GlRendererDef def = {}) {
+        if (!window) return false;
+        def.dialect = GetParam();
+        auto backend = GlRenderer::Create(std::move(def));
+        if (!backend) return false;
+        renderer = backend.get();
+        engine = std::make_unique<Engine>();
+        engine->AddModule(std::make_unique<InputSystem>()).SetScreenSize(540, 960);
+        engine->AddModule(std::make_unique<RenderModule>(std::move(backend)));
+        engine->scenes().Add("Smoke", [](Scene&) {});
+        engine->Start(0);
+        scene = gltest::GlSmokeScene::Build();
+        return true;
+    }
+
+    /// Draws `frames` frames and reads the PNG of the last one back.
+    gltest::Png Shoot(int frames = 3) {
+        for (int i = 0; i < frames; ++i) engine->Frame();
+        const auto file = gltest::TempFile("smoke.png");
+        EXPECT_TRUE(renderer->SaveScreenshot(file));
+        return gltest::LoadPng(file);
+    }
+
+    /// The PNG pixel (rows from the top, as screen points count them) under a world point.
+    [[nodiscard]] std::array<int, 2> PixelOf(const Vector3& world) const {
+        const Vector3 p = scene.camera->WorldToScreenPoint(world);
+        return {static_cast<int>(p.x), static_cast<int>(p.y)};
+    }
+    /// Pixels inside a UI rect (its screen corners, unturned) close to `colour`.
+    static int CountNear(const gltest::Png& png, const UIRect& rect, const Color& colour, int& area) {
+        const auto corners = rect.ScreenCorners();
+        int n = 0;
+        area = 0;
+        for (int y = static_cast<int>(corners[1].y); y < static_cast<int>(corners[0].y); ++y) {
+            for (int x = static_cast<int>(corners[0].x); x < static_cast<int>(corners[3].x); ++x) {
+                ++area;
+                if (gltest::Difference(png.At(x, y), colour) < 0.3f) ++n;
+            }
+        }
+        return n;
+    }
+
+    std::unique_ptr<Engine> engine;
+    GlRenderer* renderer = nullptr;
+    gltest::GlSmokeScene scene;
+};
+
+TEST_P(GlSmoke, DrawsTheSceneTheStripeTheCubeAndTheInterface) {
+    ASSERT_TRUE(Start());
+    const gltest::Png png = Shoot();
+    ASSERT_EQ(png.width, 540);
+    ASSERT_EQ(png.height, 960);
+    EXPECT_GT(png.ColourCount(), 200u) << "a lit scene, not one flat colour";
+
+    const auto [sx, sy] = PixelOf(scene.stripe);
+    const auto [gx, gy] = PixelOf(scene.grass);
+    const Color stripe = png.Mean(sx, sy, 3), grass = png.Mean(gx, gy, 3);
+    EXPECT_GT(gltest::Difference(stripe, grass), 0.25f)
+        << "the cut stripe (" << stripe.r << ", " << stripe.g << ", " << stripe.b << ") must differ from the grass ("
+        << grass.r << ", " << grass.g << ", " << grass.b << ")";
+    EXPECT_GT(grass.g, grass.r);
+    EXPECT_GT(grass.g, grass.b);
+
+    const auto [cx, cy] = PixelOf(scene.cube);
+    const Color cube = png.Mean(cx, cy, 2);
+    EXPECT_GT(cube.r, cube.g + 0.2f) << "the red cube";
+    EXPECT_GT(cube.r, cube.b + 0.2f);
+
+    const Vector2 badge = scene.badge->ScreenCenter();
+    EXPECT_LT(gltest::Difference(png.At(static_cast<int>(badge.x), static_cast<int>(badge.y)), scene.badgeColor), 0.05f);
+
+    int area = 0;
+    const int lettering = CountNear(png, *scene.title, scene.titleColor, area);
+    EXPECT_GT(lettering, 300) << "the title's letters in its colour";
+    EXPECT_LT(lettering, area / 2) << "letters, not a filled box";
+
+    EXPECT_EQ(renderer->lastFrame().views, 1);
+    Log::Clear();
+}
+
+TEST_P(GlSmoke, PaintingTheMaskCutsTheGrassInTheNextFrame) {
+    ASSERT_TRUE(Start());
+    const gltest::Png before = Shoot(1);
+    // Cut the rest of the patch's left half: the standing grass there gives way to mowed ground.
+    for (int y = 0; y < 128; ++y) {
+        for (int x = 0; x < 51; ++x) scene.mask->SetPixel(x, y, Color::White());
+    }
+    const gltest::Png after = Shoot(1);
+    const auto [gx, gy] = PixelOf(scene.grass);
+    const auto [sx, sy] = PixelOf(scene.stripe);
+    EXPECT_GT(gltest::Difference(before.Mean(gx, gy, 3), after.Mean(gx, gy, 3)), 0.25f);
+    EXPECT_LT(gltest::Difference(after.Mean(gx, gy, 3), after.Mean(sx, sy, 3)), 0.15f)
+        << "freshly cut grass looks like the stripe";
+}
+
+TEST_P(GlSmoke, MissingFontIsOneLineAndTheRestIsDrawn) {
+    ASSERT_TRUE(Start({.font = "/nonexistent/fonts/Missing.ttf"}));
+    const gltest::Png png = Shoot(3);
+    ASSERT_EQ(png.width, 540);
+    EXPECT_EQ(Log::Count(LogLevel::Error), 1);
+    EXPECT_TRUE(Log::Contains("/nonexistent/fonts/Missing.ttf", LogLevel::Error));
+    const Vector2 badge = scene.badge->ScreenCenter();
+    EXPECT_LT(gltest::Difference(png.At(static_cast<int>(badge.x), static_cast<int>(badge.y)), scene.badgeColor), 0.05f);
+    int area = 0;
+    EXPECT_EQ(CountNear(png, *scene.title, scene.titleColor, area), 0) << "no text without a font";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialects, GlSmoke, ::testing::Values(GlslDialect::Glsl330, GlslDialect::Es300),
+                         [](const auto& info) { return info.param == GlslDialect::Es300 ? "Es300" : "Glsl330"; });
+
+} // namespace
