@@ -18,3 +18,13 @@ void UIManager::OpenQuestUI(std::string quest) {
 void UIManager::OpenFirstLevel() { firstLevelOpened = true; }
 
 void UIManager::RefleshProgressBar(float temp) { levelProgress = temp; }
+
+void UIManager::RefleshMoney() { ++moneyRefreshes; }
+
+void UIManager::RefleshDiamond() { ++diamondRefreshes; }
+
+void UIManager::SizeFillBarUI() { ++sizeLabelRefreshes; }
+
+void UIManager::ChangeWorkerStateOnUI(int temp) { lastWorkerStateShown = temp; }
+
+void UIManager::ButterflyPanelOpen(int temp) { butterflyPanelState = temp; }
