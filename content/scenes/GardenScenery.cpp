@@ -3,11 +3,14 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/PrimitiveMesh.h"
 #include "platform/render/Primitives.h"
 
 using platform::Color;
 using platform::PrimitiveType;
 using platform::Primitives;
+using platform::Transform;
 using platform::Vector3;
 
 namespace {
@@ -20,6 +23,7 @@ constexpr Color kLeaves{0.20f, 0.50f, 0.25f, 1};
 constexpr Color kFence{0.95f, 0.93f, 0.88f, 1};
 constexpr Color kWall{0.96f, 0.87f, 0.70f, 1};
 constexpr Color kRoof{0.78f, 0.33f, 0.26f, 1};
+constexpr Color kGlass{0.55f, 0.78f, 0.92f, 1};
 
 platform::SceneObject& Place(PrimitiveType type, const char* name, Color color, Vector3 position, Vector3 scale,
                              platform::Transform* parent) {
@@ -47,29 +51,43 @@ void FenceRow(platform::Transform& props, float x, float fromZ, float toZ) {
 } // namespace
 
 void BuildGardenScenery(platform::Scene& scene) {
+    // Until the rig takes over in the first frame the camera stands where the play view will.
     auto& camera = scene.CreateObject("Main Camera");
     camera.SetTag("MainCamera");
-    camera.AddComponent<platform::Camera>({.fieldOfView = 55, .farClipPlane = 300});
-    camera.transform().SetPosition({0, 16, -14});
-    camera.transform().LookAt({0, 0, 4});
+    camera.AddComponent<platform::Camera>({.fieldOfView = 50, .farClipPlane = 300});
+    camera.transform().SetPosition({-8, 14, -16});
+    camera.transform().LookAt({-8, 0, -4});
 
     auto& sun = scene.CreateObject("Sun");
     sun.AddComponent<platform::Light>({.intensity = 1.0f});
     sun.transform().SetEulerAngles({50, -30, 0});
 
     auto& props = scene.CreateObject("Garden");
-    Place(PrimitiveType::Plane, "Ground", kGrassGround, {0, 0, 6}, {4, 1, 5}, &props.transform());
-    Place(PrimitiveType::Cube, "Path", kPath, {0, 0.01f, -2}, {2.5f, 0.02f, 12}, &props.transform());
+    Transform& p = props.transform();
+    Place(PrimitiveType::Plane, "Ground", kGrassGround, {-3, 0, 6}, {4.4f, 1, 4.4f}, &p);
+    Place(PrimitiveType::Cube, "GatePath", kPath, {-8, 0.01f, -8}, {2.4f, 0.02f, 6}, &p);
+    Place(PrimitiveType::Cube, "SidePath", kPath, {-1, 0.01f, 9}, {1.8f, 0.02f, 30}, &p);
+    Place(PrimitiveType::Cube, "Porch", kPath, {-8, 0.01f, 19.5f}, {10, 0.02f, 3}, &p);
 
     auto& house = props.AddChild("HouseShell");
-    house.transform().SetLocalPosition({0, 0, 16});
-    Place(PrimitiveType::Cube, "Walls", kWall, {0, 1.6f, 0}, {9, 3.2f, 6}, &house.transform());
-    Place(PrimitiveType::Cone, "Roof", kRoof, {0, 3.2f, 0}, {11, 2.6f, 8}, &house.transform());
-
-    for (float z : {0.0f, 6.0f, 12.0f}) {
-        Tree(props.transform(), {-11, 0, z}, 4.0f + z * 0.1f);
-        Tree(props.transform(), {11, 0, z + 3}, 4.5f);
+    house.transform().SetLocalPosition({-8, 0, 25});
+    Place(PrimitiveType::Cube, "Walls", kWall, {0, 2, 0}, {12, 4, 7}, &house.transform());
+    Place(PrimitiveType::Cube, "Door", kBark, {0, 1.1f, -3.51f}, {1.4f, 2.2f, 0.05f}, &house.transform());
+    for (float x : {-3.8f, 3.8f}) {
+        Place(PrimitiveType::Cube, "Window", kGlass, {x, 2.3f, -3.51f}, {1.6f, 1.2f, 0.05f}, &house.transform());
     }
-    FenceRow(props.transform(), -8.5f, -8, 12);
-    FenceRow(props.transform(), 8.5f, -8, 12);
+    // A four-sided cone turned by 45° is a square hip roof; the pivot stretches it over the
+    // walls with a little eave, its base on their top.
+    auto& roofPivot = house.AddChild("RoofPivot");
+    roofPivot.transform().SetLocalPosition({0, 4 + 1.6f, 0});
+    roofPivot.transform().SetLocalScale({13.5f, 3.2f, 8.5f});
+    auto& roof = Primitives::Create(PrimitiveType::Cone, {.name = "Roof", .color = kRoof, .parent = &roofPivot.transform()});
+    roof.GetComponent<platform::MeshFilter>()->SetMesh(platform::PrimitiveMesh::Cone(4, 0.5f, 1));
+    roof.transform().SetLocalEulerAngles({0, 45, 0});
+    roof.transform().SetLocalScale({1.4142f, 1, 1.4142f});
+
+    for (float z : {-2.0f, 6.0f, 14.0f}) Tree(p, {-19, 0, z}, 4.0f + z * 0.05f);
+    for (float z : {2.0f, 10.0f, 18.0f}) Tree(p, {13, 0, z}, 4.5f);
+    FenceRow(p, -16.5f, -11, 21);
+    FenceRow(p, 10.5f, -11, 21);
 }
