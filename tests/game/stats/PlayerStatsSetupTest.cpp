@@ -10,17 +10,12 @@ using platform::Log;
 using platform::LogLevel;
 using platform::PrefValue;
 using platform::Preferences;
+using statstest::LinesContaining;
 using statstest::StatsTest;
 
 namespace {
 
 class PlayerStatsSetupTest : public StatsTest {};
-
-int LinesContaining(const std::string& fragment) {
-    int count = 0;
-    for (const auto& line : Log::Lines()) count += line.text.find(fragment) != std::string::npos ? 1 : 0;
-    return count;
-}
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "_Behavioral/PlayerStats.h"
 #include "_Behavioral/Upgrades/CharacterUpgrade.h"
 #include "_Managers/UIManager.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/Preferences.h"
 
@@ -63,6 +64,13 @@ inline CharacterController& BuildCharacter(platform::Scene& scene) {
     character.sawBlade = blade;
     character.characterUpgrade = player.AddChild("WorkerStation").AddComponent<RecordingStation>();
     return character;
+}
+
+/// Log lines that contain `fragment`; the stats' own lines contain "(PlayerStats)".
+inline int LinesContaining(const std::string& fragment) {
+    int count = 0;
+    for (const auto& line : platform::Log::Lines()) count += line.text.find(fragment) != std::string::npos ? 1 : 0;
+    return count;
 }
 
 class StatsTest : public GameTest {
