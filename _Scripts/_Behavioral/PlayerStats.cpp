@@ -43,10 +43,11 @@ int CurrentLevel() { return Preferences::GetInt("CurrentLevel", 0); }
 // The stage lists are content: an index past their end is named once in the log rather than
 // read, and the caller leaves the stages as they are.
 template <typename T>
-bool HasStage(const std::vector<platform::Ref<T>>& list, int index, const PlayerStats& owner, const char* name) {
+bool HasStage(const std::vector<platform::Ref<T>>& list, int index, const PlayerStats& owner,
+              const char* name) {
     if (index >= 0 && index < static_cast<int>(list.size())) return true;
-    platform::Log::Error(owner.Describe() + ": " + name + " has no entry " + std::to_string(index) + " (it has " +
-                         std::to_string(list.size()) + ")");
+    platform::Log::Error(owner.Describe() + ": " + name + " has no entry " + std::to_string(index) +
+                         " (it has " + std::to_string(list.size()) + ")");
     return false;
 }
 
@@ -115,12 +116,13 @@ void PlayerStats::OpenCurrentCharacter() {
     const int variants = holder.childCount() - 1;
     const int level = UpgradeManager::GetPowerLevel();
     if (level < 0 || level >= variants) {
-        platform::Log::Error(Describe() + ": the model holder " + holder.object().Path() + " has no variant " +
-                             std::to_string(level) + " for \"PowerLevel\" (it has " +
+        platform::Log::Error(Describe() + ": the model holder " + holder.object().Path() +
+                             " has no variant " + std::to_string(level) + " for \"PowerLevel\" (it has " +
                              std::to_string(variants < 0 ? 0 : variants) + "); its model stays as it is");
         return;
     }
-    for (int i = 0; i < variants; ++i) holder.GetChild(i).SetLocalScale(platform::Math::Zero);
+    for (int i = 0; i < variants; ++i)
+        holder.GetChild(i).SetLocalScale(platform::Math::Zero);
     platform::Transform& variant = holder.GetChild(level);
     variant.SetLocalScale(platform::Math::One);
     variant.object().SetActive(true);
@@ -322,7 +324,9 @@ void PlayerStats::GetPinkButterfly() {
 void PlayerStats::UpgradeWorker(int tmp) {
     CharacterController* c = character.get();
     if (!c) return;
-    const platform::Ref<AIWorkerBehavior>& worker = tmp == 0 ? c->johnWorker : tmp == 1 ? c->saraWorker : c->adamWorker;
+    const platform::Ref<AIWorkerBehavior>& worker = tmp == 0   ? c->johnWorker
+                                                    : tmp == 1 ? c->saraWorker
+                                                               : c->adamWorker;
     if (AIWorkerBehavior* agent = worker.get()) agent->speed += 1.0f;
 }
 
@@ -370,11 +374,13 @@ void PlayerStats::CloseBehindLevels(int temp) {
         return;
     }
     for (int i = 0; i < temp; ++i) {
-        if (platform::SceneObject* stage = environments[static_cast<std::size_t>(i)].get()) stage->SetActive(false);
+        if (platform::SceneObject* stage = environments[static_cast<std::size_t>(i)].get())
+            stage->SetActive(false);
     }
     const int next = CurrentLevel() + 1;
     if (next >= 0 && next < static_cast<int>(environments.size())) {
-        if (platform::SceneObject* stage = environments[static_cast<std::size_t>(next)].get()) stage->SetActive(true);
+        if (platform::SceneObject* stage = environments[static_cast<std::size_t>(next)].get())
+            stage->SetActive(true);
     }
     MoveGrassArea();
 }
@@ -391,5 +397,6 @@ void PlayerStats::MoveGrassArea() {
 void PlayerStats::OpenCurrentLevels() {
     const int level = CurrentLevel();
     if (!HasStage(environments, level, *this, "environments")) return;
-    if (platform::SceneObject* stage = environments[static_cast<std::size_t>(level)].get()) stage->SetActive(true);
+    if (platform::SceneObject* stage = environments[static_cast<std::size_t>(level)].get())
+        stage->SetActive(true);
 }

@@ -63,7 +63,8 @@ TEST_F(MoverTurnTest, TurnsAboutItsOwnAxisOnlyWhileThePointerIsHeld) {
 
         input.QueuePointerDown(0.5f, 0.5f);
         engine.Frame(0.5); // 90 °/s for half a second
-        const platform::Quaternion turned = glm::angleAxis(45.0f * platform::Math::Deg2Rad, worldAxis) * start;
+        const platform::Quaternion turned =
+            glm::angleAxis(45.0f * platform::Math::Deg2Rad, worldAxis) * start;
         EXPECT_LT(platform::Math::Angle(t.rotation(), turned), 0.05f);
         EXPECT_LT(glm::length(t.position() - Vector3{1, 2, 3}), 1e-5f);
 

@@ -26,8 +26,13 @@ protected:
 
 TEST_F(PlayerStatsPurchaseTest, TheBladePowerPriceRisesByTier) {
     StartWithWallet(0);
-    for (auto [price, expected] : {std::pair{100, 210}, {1000, 2010}, {1001, 1401}, {3000, 4200}, {3001, 4051},
-                                   {4999, 6748}, {5000, 6500}}) {
+    for (auto [price, expected] : {std::pair{100, 210},
+                                   {1000, 2010},
+                                   {1001, 1401},
+                                   {3000, 4200},
+                                   {3001, 4051},
+                                   {4999, 6748},
+                                   {5000, 6500}}) {
         SCOPED_TRACE(price);
         Preferences::SetInt("SawBladePowerMoney", price);
         stats().sawBladePowerCoinValue = price;
@@ -81,10 +86,11 @@ TEST_F(PlayerStatsPurchaseTest, MergeUpgradesRaiseTheirStatAndFillTheirBar) {
     const std::vector<Case> cases{
         {"CharacterSpeed", &PlayerStats::UpgradeCharacterSpeed, &PlayerStats::speedFillImage, 8.0f, 8.5f,
          [this] { return character().characterSpeed; }},
-        {"CarryingCapacity", &PlayerStats::UpgradeCarryingCapacity, &PlayerStats::capacityFillImage, 10.0f, 12.0f,
-         [this] { return stats().carryingCapacity; }},
+        {"CarryingCapacity", &PlayerStats::UpgradeCarryingCapacity, &PlayerStats::capacityFillImage, 10.0f,
+         12.0f, [this] { return stats().carryingCapacity; }},
     };
-    for (const Case& c : cases) Preferences::SetFloat(c.key, c.before);
+    for (const Case& c : cases)
+        Preferences::SetFloat(c.key, c.before);
     StartWithWallet(300);
     auto& particle = platform::SceneObject::Create("Sparkle").AddComponent<platform::ParticleSystem>();
     particle.object().SetActive(false);
@@ -131,7 +137,9 @@ TEST_F(PlayerStatsPurchaseTest, HiringTakesExactlyThePriceAndOneCoinShortDoesNot
         EXPECT_EQ(Preferences::GetInt("TotalCoin"), 0);
         EXPECT_EQ(stats().TotalCoin, 0);
         EXPECT_EQ(Preferences::GetInt(c.priceKey), c.price + 300);
-        EXPECT_EQ(c.worker == 0 ? stats().johnMoney : c.worker == 1 ? stats().saraMoney : stats().adamMoney,
+        EXPECT_EQ(c.worker == 0   ? stats().johnMoney
+                  : c.worker == 1 ? stats().saraMoney
+                                  : stats().adamMoney,
                   c.price + 300);
         EXPECT_EQ(station.placed, std::vector<int>{c.worker});
     }
@@ -146,14 +154,15 @@ TEST_F(PlayerStatsPurchaseTest, AButterflyCostsItsPriceAndRaisesItsBonus) {
         float PlayerStats::*bonus;
     };
     const std::vector<Case> cases{
-        {"pink", &PlayerStats::GetPinkButterfly, "PinkButterflyDiamond", "GemMultiplier", "PinkButterflyAmount", 7,
-         &PlayerStats::gemMultiplier},
+        {"pink", &PlayerStats::GetPinkButterfly, "PinkButterflyDiamond", "GemMultiplier",
+         "PinkButterflyAmount", 7, &PlayerStats::gemMultiplier},
         {"green", &PlayerStats::GetGreenButterfly, "GreenButterflyDiamond", "GreenDollarMultiplier",
          "GreenButterflyAmount", 2, &PlayerStats::greenDollarMultiplier},
-        {"gold", &PlayerStats::GetGoldButterfly, "GoldButterflyDiamond", "GoldMultiplier", "GoldButterflyAmount", 4,
-         &PlayerStats::goldMultiplier},
+        {"gold", &PlayerStats::GetGoldButterfly, "GoldButterflyDiamond", "GoldMultiplier",
+         "GoldButterflyAmount", 4, &PlayerStats::goldMultiplier},
     };
-    for (const Case& c : cases) Preferences::SetInt(c.priceKey, 7);
+    for (const Case& c : cases)
+        Preferences::SetInt(c.priceKey, 7);
     StartWithWallet(0, 6);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.colour);

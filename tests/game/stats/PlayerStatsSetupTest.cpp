@@ -8,8 +8,8 @@
 
 using platform::Log;
 using platform::LogLevel;
-using platform::PrefValue;
 using platform::Preferences;
+using platform::PrefValue;
 using statstest::LinesContaining;
 using statstest::StatsTest;
 

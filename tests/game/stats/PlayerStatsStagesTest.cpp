@@ -36,7 +36,8 @@ protected:
 
     [[nodiscard]] std::vector<bool> StagesActive() const {
         std::vector<bool> active;
-        for (int i = 0; i < kStages; ++i) active.push_back(Find("Stage" + std::to_string(i)).activeSelf());
+        for (int i = 0; i < kStages; ++i)
+            active.push_back(Find("Stage" + std::to_string(i)).activeSelf());
         return active;
     }
     [[nodiscard]] Vector3 GrassArea() const { return Find("GrassArea").transform().position(); }
@@ -80,8 +81,10 @@ TEST_F(PlayerStatsStagesTest, AStageBeyondTheListsIsNamedOnceAndChangesNothing) 
         const char* list;
     };
     const std::vector<Case> cases{
-        {"hiding more stages than there are", 2, [](PlayerStats& s) { s.CloseBehindLevels(7); }, "environments"},
-        {"moving the grass area past the anchors", 5, [](PlayerStats& s) { s.MoveGrassArea(); }, "grassAreaHolders"},
+        {"hiding more stages than there are", 2, [](PlayerStats& s) { s.CloseBehindLevels(7); },
+         "environments"},
+        {"moving the grass area past the anchors", 5, [](PlayerStats& s) { s.MoveGrassArea(); },
+         "grassAreaHolders"},
         {"a gate into a level past the anchors", 5, [](PlayerStats& s) { s.CloseBehindLevels(5); },
          "grassAreaHolders"},
         {"opening a stage past the list", 5, [](PlayerStats& s) { s.OpenCurrentLevels(); }, "environments"},
@@ -89,7 +92,8 @@ TEST_F(PlayerStatsStagesTest, AStageBeyondTheListsIsNamedOnceAndChangesNothing) 
     StartWithStages(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (int i = 0; i < kStages; ++i) Find("Stage" + std::to_string(i)).SetActive(true);
+        for (int i = 0; i < kStages; ++i)
+            Find("Stage" + std::to_string(i)).SetActive(true);
         Preferences::SetInt("CurrentLevel", c.currentLevel);
         Log::Clear();
         c.act(stats());

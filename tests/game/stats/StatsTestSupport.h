@@ -3,7 +3,10 @@
 // of the character is the model holder with two variants and a last non-variant child; each
 // variant carries its stack point at child 0/0; the blade's child 0 carries the spinner.
 
+#include <functional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "../GameTestSupport.h"
 #include "_Behavioral/CharacterController.h"
@@ -69,7 +72,8 @@ inline CharacterController& BuildCharacter(platform::Scene& scene) {
 /// Log lines that contain `fragment`; the stats' own lines contain "(PlayerStats)".
 inline int LinesContaining(const std::string& fragment) {
     int count = 0;
-    for (const auto& line : platform::Log::Lines()) count += line.text.find(fragment) != std::string::npos ? 1 : 0;
+    for (const auto& line : platform::Log::Lines())
+        count += line.text.find(fragment) != std::string::npos ? 1 : 0;
     return count;
 }
 
