@@ -71,9 +71,14 @@ public:
     void Awake() override;
     void Start() override;
 
+    /// On a store whose "FirstPlayValue" is 0: writes the designer values above as the starting
+    /// stats, prices and wallet, then sets "FirstPlayValue" to 1. Otherwise writes nothing.
     void FirstTimePlaySetups();
+    /// Shows the character's model variant "PowerLevel" and moves the stack point onto it.
     void OpenCurrentCharacter();
+    /// Loads the prices, payout factors and worker prices, and refreshes the HUD's money.
     void SetUpgradeMoneysOnStart();
+    /// Loads the stats and wallet and applies speed, blade size and blade spin to the character.
     void SetCharacterValues();
 
     /// Adds `increaseVal` coins (negative pays) and refreshes the HUD's money.
@@ -81,6 +86,8 @@ public:
     /// Adds `increaseVal` diamonds (negative pays) and refreshes the HUD's diamonds.
     void IncreaseDiamond(int increaseVal);
 
+    /// Merge upgrades, already paid for with the cube: walking speed, the blade-power price
+    /// (raised by tier; the power itself stays), carrying capacity.
     void UpgradeCharacterSpeed();
     void UpgradeBladePower();
     void UpgradeCarryingCapacity();
@@ -89,6 +96,8 @@ public:
 
     /// Hires or upgrades worker `temp` (0 John, 1 Sara, other Adam); nothing when short.
     void HireWorker(int temp);
+    /// Buys a butterfly with diamonds (raising its price by 2, 4, 7 and its bank bonus by
+    /// 0.1); nothing when short.
     void GetGreenButterfly();
     void GetGoldButterfly();
     void GetPinkButterfly();
@@ -96,11 +105,21 @@ public:
     void UpgradeWorker(int tmp);
     /// Places bought butterflies and hired workers again, 0.5 s after it starts.
     platform::Routine ArrangeButterflysOnStart();
+    /// Places every hired worker next to the character, faster by its level + 1.
     void SetWorkersOnStart();
 
     /// Hides the stages before `temp`, shows the next one and moves the grass area.
     void CloseBehindLevels(int temp);
     /// Tweens the grass interaction area to the anchor of "CurrentLevel" over 1 s.
     void MoveGrassArea();
+    /// Shows the garden stage of "CurrentLevel".
     void OpenCurrentLevels();
+
+private:
+    /// Takes `price` coins from the wallet, keeping the counter's starting point.
+    void PayMoney(int price);
+    /// The feedback after every upgrade: `particle` shown and played.
+    void PlayParticle();
+    /// Places worker `index` (0 John, 1 Sara, 2 Adam) of `level` near the character.
+    void PlaceWorker(int index, int level);
 };
