@@ -10,6 +10,7 @@
 #include "platform/core/Template.h"
 #include "platform/render/ComputeShader.h"
 #include "platform/render/Material.h"
+#include "platform/render/PaintCanvas.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
@@ -30,6 +31,9 @@ bool PercentageChecker::SetUp() {
 
     Renderer* renderer = _meshRenderer.get();
     if (!renderer) return Refuse("no grass renderer");
+    // The mask is the canvas's paint texture; one that has not woken yet would leave the slot
+    // holding what it is about to replace.
+    PaintCanvas::SetUpCanvasesOf(*renderer);
     const auto& materials = renderer->materials();
     if (_matIndex < 0 || _matIndex >= static_cast<int>(materials.size()) ||
         !materials[static_cast<std::size_t>(_matIndex)]) {

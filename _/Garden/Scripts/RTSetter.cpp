@@ -31,10 +31,7 @@ std::shared_ptr<Material> InstanceOf(const Component& setter, Renderer* renderer
 
 void RTSetter::Start() {
     Renderer* source = _meshRenderer.get();
-    if (source) {
-        for (PaintCanvas* canvas : source->object().GetComponents<PaintCanvas>())
-            (void)canvas->SetUp(); // does nothing for a canvas that has set up already
-    }
+    if (source) PaintCanvas::SetUpCanvasesOf(*source);
     const auto from = InstanceOf(*this, source, _matIndex, "source");
     const auto to = InstanceOf(*this, _meshRenderer1.get(), _matIndex1, "target");
     if (!from || !to) return;

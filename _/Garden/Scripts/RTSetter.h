@@ -2,10 +2,10 @@
 // RTSetter: shares one texture between two materials when the scene starts — with the defaults,
 // a canvas's painted texture becomes the grass material's wind texture.
 //
-// The canvas installs its paint texture as it wakes, and every Awake of a scene runs before
-// any Start, so the slot already holds the painted texture when this copies it. A canvas on the
-// source renderer's object that has not woken yet (its object was inactive) is set up here
-// first, so the copy never takes the texture the canvas is about to replace.
+// A canvas installs its paint texture as it wakes, and every Awake of a scene runs before any
+// Start, so the slot normally holds the painted texture when this copies it. A canvas painting
+// the source renderer that has not woken yet (its object is inactive) is set up here first,
+// so the copy never takes the texture the canvas is about to replace.
 
 #include <string>
 
