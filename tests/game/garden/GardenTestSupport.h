@@ -44,6 +44,9 @@ struct PatchDef {
     std::optional<platform::PaintCanvasDef> mask = MaskDef();
     float cutCounter = 0.1f;
     CutMeasureMode mode = CutMeasureMode::RunningSum;
+    /// Whether the measurement is given the grass renderer, and which material it looks in.
+    bool withRenderer = true;
+    int matIndex = 0;
 };
 
 class GardenTest : public GameTest {
@@ -71,7 +74,8 @@ protected:
         if (def.mask) activator._removeCanvas = &patch.AddComponent<PaintCanvas>(*def.mask);
         activator.grass = bundle;
         auto& checker = patch.AddComponent<PercentageChecker>();
-        checker._meshRenderer = &renderer;
+        if (def.withRenderer) checker._meshRenderer = &renderer;
+        checker._matIndex = def.matIndex;
         checker.cutCounter = def.cutCounter;
         checker.measureMode = def.mode;
         if (def.mode == CutMeasureMode::Reference) checker._cs = shader;

@@ -129,21 +129,26 @@ TEST_F(PercentageCheckerTest, DestroyingThePatchDisposesTheKernelBuffer) {
     EXPECT_EQ(RenderTexture::temporariesInUse(), 0);
 }
 
-TEST_F(PercentageCheckerTest, BadMasksAreOneErrorNamingThePatchAndTheGameGoesOn) {
+TEST_F(PercentageCheckerTest, BadContentIsOneErrorNamingThePatchAndTheGameGoesOn) {
     struct Case {
         const char* name;
-        std::optional<PaintCanvasDef> mask;
+        PatchDef patch;
         const char* says;
     };
     const Case cases[] = {
-        {"sides not multiples of 8", MaskDef(60, 64), "is 60 × 64 texels; both sides must be multiples of 8"},
-        {"no mask in the slot", std::nullopt, "no cut mask in slot '_NoGrassTex'"},
+        {"width not a multiple of 8", {.mask = MaskDef(60, 64)}, "is 60 × 64 texels; both sides must be multiples of 8"},
+        {"height not a multiple of 8", {.mask = MaskDef(64, 36)}, "is 64 × 36 texels; both sides must be multiples of 8"},
+        {"no mask in the slot", {.mask = std::nullopt}, "no cut mask in slot '_NoGrassTex'"},
+        {"no grass renderer", {.withRenderer = false}, "no grass renderer"},
+        {"no material 1 on the renderer", {.matIndex = 1}, "has no material 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Log::Clear();
+        PatchDef bad = c.patch;
+        bad.name = "Bad";
         StartGarden([&](Scene& scene) {
-            MakePatch(scene, {.name = "Bad", .mask = c.mask});
+            MakePatch(scene, bad);
             MakePatch(scene, {.name = "Good", .position = {20, 0, 0}});
             MakeCharacter(scene, kCharacterAt);
         });
@@ -152,7 +157,7 @@ TEST_F(PercentageCheckerTest, BadMasksAreOneErrorNamingThePatchAndTheGameGoesOn)
         EXPECT_NE(line.find("Bad (PercentageChecker)"), std::string::npos) << line;
         EXPECT_NE(line.find(c.says), std::string::npos) << line;
 
-        if (c.mask) gardentest::GardenTest::CutRows(MaskOf("Bad"), 64);
+        if (bad.mask) gardentest::GardenTest::CutRows(MaskOf("Bad"), bad.mask->height);
         gardentest::GardenTest::CutRows(MaskOf("Good"), 8);
         engine.RunFor(0.5);
         ASSERT_EQ(Bundles().size(), 1u) << "only the good patch pays";
