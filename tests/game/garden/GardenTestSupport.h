@@ -61,8 +61,19 @@ protected:
         engine.Frame();
     }
 
-    /// A patch: plane mesh with its own grass material instance, a trigger over it (2 high),
-    /// the canvas, the activator and the measurement.
+    /// One grass patch, as a scene sets it up — all on one object:
+    ///   MeshFilter     a mesh with texture coordinates (here a 10 × 10 plane)
+    ///   MeshRenderer   the grass material (shader "Grass"); sharing one material between patches
+    ///                  is fine, each canvas installs its mask in the renderer's own instance
+    ///   BoxCollider    a trigger over the grass, tall enough for the mowers' colliders
+    ///   PaintCanvas    textureSlot "_NoGrassTex", materialIndex 0, R8, sides multiples of 8
+    ///                  (64 here; 256 or 512 for a real lawn), cleared to 0 (nothing cut)
+    ///   GrassPatchActivator  _removeCanvas = that canvas; grass = the bundle template (its
+    ///                  root carries the StackManager and the bundle's kind as its tag)
+    ///   PercentageChecker    _meshRenderer = that renderer, _matIndex 0, _mainTexName left
+    ///                  "_NoGrassTex", cutCounter = the share per bundle, baseTransformPoint =
+    ///                  the parent of the patch's bundle spots; _cs only for the kernel's way
+    /// The scene needs a CharacterController somewhere for the bundles to appear at.
     platform::SceneObject& MakePatch(platform::Scene& scene, const PatchDef& def) {
         using namespace platform;
         SceneObject& patch = scene.CreateObject(def.name);
@@ -83,7 +94,9 @@ protected:
         return patch;
     }
 
-    /// A mower with a kinematic body, a small box and a hard round brush 1 unit wide.
+    /// A mower: a collider that enters patch triggers (with a body, here kinematic), and a
+    /// PositionPainter whose brush is the cut — here a hard disc 1 unit wide, Maximum blend,
+    /// white, so every texel it covers counts as fully cut.
     platform::SceneObject& MakeMower(platform::Scene& scene, const platform::Vector3& at) {
         using namespace platform;
         SceneObject& mower = scene.CreateObject("Mower");
@@ -121,7 +134,10 @@ protected:
     std::shared_ptr<platform::Material> grassMaterial =
         platform::Material::Create({.name = "Grass", .shader = "Grass"});
     platform::Template bundle{.name = "GrassBale",
-                              .build = [](platform::SceneObject& root) { root.AddComponent<StackManager>(); }};
+                              .build = [](platform::SceneObject& root) {
+                                  root.SetTag("GreenDollar");
+                                  root.AddComponent<StackManager>();
+                              }};
     std::shared_ptr<platform::ComputeShader> shader = RegisterCutMeasureKernel();
 };
 

@@ -1,6 +1,7 @@
 // The mowed-share measurement of a patch and the bundles it spawns, in a running engine, by
 // both ways of measuring.
 
+#include <cmath>
 #include <random>
 
 #include "GardenTestSupport.h"
@@ -89,6 +90,38 @@ TEST_F(PercentageCheckerTest, AJumpOverSeveralSharesSpawnsOneBundlePerMeasuremen
         ASSERT_EQ(Bundles().size(), 4u);
         EXPECT_EQ(Bundles().back()->count, 3);
         EXPECT_EQ(Log::Count(LogLevel::Error), 0);
+    }
+}
+
+// The whole road: a mower drives lanes over the patch, its stamps cut the mask, the
+// measurement reads that same mask and pays the shares at the character.
+TEST_F(PercentageCheckerTest, AMowerDrivingOverThePatchEarnsItsShares) {
+    for (const CutMeasureMode mode : kModes) {
+        SCOPED_TRACE(Name(mode));
+        StartGarden([&](Scene& scene) {
+            MakePatch(scene, {.cutCounter = 0.05f, .mode = mode});
+            MakeMower(scene, {-4.5f, 0, -4.5f});
+            MakeCharacter(scene, kCharacterAt);
+        });
+        SceneObject& mower = *engine.scene()->FindPath("Mower");
+        for (int lane = 0; lane < 3; ++lane) {
+            for (int step = 0; step <= 45; ++step) {
+                const float z = -4.5f + 0.2f * static_cast<float>(lane % 2 == 0 ? step : 45 - step);
+                mower.transform().SetPosition({-4.5f + static_cast<float>(lane), 0, z});
+                engine.Frame();
+            }
+        }
+        mower.transform().SetPosition({-20, 0, 0});
+        engine.RunFor(0.5);
+
+        const PercentageChecker& checker = CheckerOf("Patch");
+        const double cut = MaskOf("Patch").ChannelMean(0);
+        EXPECT_GT(cut, 0.25) << "three lanes of a 1-unit blade over a 10-unit patch";
+        EXPECT_NEAR(checker.percentage, cut, 1e-6);
+        const auto shares = static_cast<std::size_t>(std::ceil(cut / 0.05)) - 1; // 0.05 × n < cut
+        EXPECT_EQ(Bundles().size(), shares);
+        for (const StackManager* bale : Bundles())
+            EXPECT_EQ(bale->transform().position(), kCharacterAt);
     }
 }
 
