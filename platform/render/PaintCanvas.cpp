@@ -1,6 +1,7 @@
 #include "platform/render/PaintCanvas.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Brush.h"
 #include "platform/render/Graphics.h"
@@ -53,6 +54,16 @@ bool PaintCanvas::SetUp() {
     target->SetTexture(textureSlot, texture_);
     material_ = target;
     return true;
+}
+
+void PaintCanvas::SetUpCanvasesOf(const Renderer& renderer) {
+    for (PaintCanvas* canvas : FindObjectsOfType<PaintCanvas>(true)) {
+        if (canvas->setUpDone_) continue;
+        // An unset renderer means the canvas's own object's, as SetUp reads it.
+        const Renderer* target =
+            canvas->meshRenderer ? canvas->meshRenderer.get() : canvas->GetComponent<MeshRenderer>();
+        if (target == &renderer) (void)canvas->SetUp();
+    }
 }
 
 std::optional<detail::SurfacePoint> PaintCanvas::MapPoint(const Vector3& worldPoint) {

@@ -26,6 +26,7 @@ namespace platform {
 
 class Material;
 class MeshRenderer;
+class Renderer;
 class RenderTexture;
 struct Brush;
 
@@ -58,6 +59,10 @@ public:
     /// Makes and installs the paint texture; runs once (later calls return the first result).
     bool SetUp();
     [[nodiscard]] bool isSetUp() const noexcept { return texture_ != nullptr; }
+    /// Sets up, now, every canvas of the active scene that paints into `renderer` and has not
+    /// set up yet, those on inactive objects too. For code that reads a material slot at Start:
+    /// a canvas whose object has not woken still leaves in the slot what it will replace.
+    static void SetUpCanvasesOf(const Renderer& renderer);
 
     /// The paint texture; null before set-up. Its ChannelMean gives the painted share in O(1).
     [[nodiscard]] const std::shared_ptr<RenderTexture>& texture() const noexcept { return texture_; }
