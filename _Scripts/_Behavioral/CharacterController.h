@@ -22,6 +22,7 @@
 
 namespace platform {
 class Animator;
+class Transform;
 class ArmIK;
 class BoxCollider;
 class ParticleSystem;
@@ -134,4 +135,34 @@ public:
     void IncreaseLevelProgress();
     /// Shows the confetti of a finished level.
     void LevelEndCharacter();
+
+private:
+    /// Takes the model holder, the start-up animator and the follow point, naming in the log
+    /// whichever the content lacks.
+    void TakeModelParts();
+    /// The first "Grass" trigger: remembers the area, switches the cut-grass particles and
+    /// notes the speed to come back to.
+    void EnterGrass(platform::Collider& grass);
+    void ExitGrass();
+    /// "isCleaning" on; the right arm's target is the right grip at weight 0, and with
+    /// `withLeftHand` the left arm's target the left grip at the cleaning weight.
+    void HoldCleaningTool(bool withLeftHand);
+    /// "isCleaning" off, both arm weights 0.
+    void PutCleaningToolDown();
+    /// Hides the mowing tool for good and lets the character's own box touch the zones.
+    void PutMowerAway();
+    /// PlayerStats' speed; without stats, the current speed (so restoring changes nothing).
+    [[nodiscard]] float StoredSpeed() const;
+
+    /// After 0.1 s: the very first level starts by itself.
+    platform::Routine StartFirstLevel();
+    /// Lets animation requests through again 0.4 s after a walk restarted from rest.
+    platform::Routine UnlockAnimation();
+    /// One second after arming: back to the stored speed when no money came in meanwhile.
+    platform::Routine RestoreSpeedLater();
+    /// openUpgrade true after 0.3 s.
+    platform::Routine OpenUpgradeTrue();
+
+    /// Child 0: turns toward the walking direction; its children are the model variants.
+    platform::Ref<platform::Transform> modelHolder_;
 };
