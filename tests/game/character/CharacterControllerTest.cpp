@@ -32,12 +32,14 @@ TEST(CharacterControllerStart, TakesItsPartsFromTheHierarchy) {
     CharacterWorld world({.powerLevel = 2});
     world.Begin();
     CharacterController& c = *world.character;
-    EXPECT_EQ(world.characterObject->transform().position(), (Vector3{3, 0, -2})) << "placed at the start point";
+    EXPECT_EQ(world.characterObject->transform().position(), (Vector3{3, 0, -2}))
+        << "placed at the start point";
     EXPECT_TRUE(c.openUpgrade);
     EXPECT_EQ(c.joystick.get(), world.stick);
     EXPECT_EQ(c.rb.get(), world.body);
     EXPECT_EQ(c.anim.get(), world.startAnimator) << "child 4 of the first variant";
-    EXPECT_EQ(c.followPoint.get(), &world.Variant(2).transform().GetChild(2).object()) << "the variant of \"PowerLevel\"";
+    EXPECT_EQ(c.followPoint.get(), &world.Variant(2).transform().GetChild(2).object())
+        << "the variant of \"PowerLevel\"";
     EXPECT_EQ(world.stick->character.get(), &c);
     EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
@@ -79,7 +81,10 @@ TEST(CharacterControllerStart, AMissingPieceIsNamedOnceAndTheRestWorks) {
     const Case cases[] = {
         {"no model holder", {.modelHolder = false}, "no model holder", true},
         {"no variant for the power level", {.powerLevel = 9}, "no variant 9", true},
-        {"no animator at child 4", {.startAnimator = false}, "child 4 of the first model variant has no Animator", true},
+        {"no animator at child 4",
+         {.startAnimator = false},
+         "child 4 of the first model variant has no Animator",
+         true},
         {"no joystick", {.joystick = false}, "no FloatingJoystick", false},
     };
     for (const Case& c : cases) {
@@ -95,7 +100,8 @@ TEST(CharacterControllerStart, AMissingPieceIsNamedOnceAndTheRestWorks) {
         EXPECT_NEAR(world.body->velocity().x, c.walks ? 6.0f : 0.0f, 1e-4) << c.what;
         world.Release();
         EXPECT_TRUE(world.body->isKinematic()) << c.what;
-        EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 1) << c.what << ": nothing more while playing";
+        EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 1)
+            << c.what << ": nothing more while playing";
     }
 }
 
@@ -152,7 +158,8 @@ TEST(CharacterControllerInput, TheModelHolderTurnsAtItsRate) {
     for (int i = 1; i < frames; ++i)
         world.engine.Frame();
     EXPECT_NEAR(world.Yaw(), frames * 1.5f, 0.05f) << "1.5 degrees a frame at 60 frames per second";
-    EXPECT_EQ(world.characterObject->transform().rotation(), platform::Math::Identity()) << "only the model turns";
+    EXPECT_EQ(world.characterObject->transform().rotation(), platform::Math::Identity())
+        << "only the model turns";
     world.Run(1);
     EXPECT_NEAR(world.Yaw(), 90, 1e-3) << "and stops on the walking direction";
 
@@ -309,9 +316,9 @@ TEST(CharacterControllerSpeed, CuttingSlowsWithinTheFloorAndTheStoredSpeed) {
         float initial, bladePower, grassPower, stored, expected;
     };
     const Case cases[] = {
-        {6, 30, 5, 6, 4},       // 1.1 is below the floor
+        {6, 30, 5, 6, 4},        // 1.1 is below the floor
         {6, 300, 1.5f, 8, 5.5f}, // in between
-        {6, 600, 0, 7, 7},      // a strong blade never speeds past the stored speed
+        {6, 600, 0, 7, 7},       // a strong blade never speeds past the stored speed
     };
     for (const Case& c : cases) {
         CharacterWorld world;
@@ -367,6 +374,7 @@ TEST(CharacterControllerTools, EachHookSwitchesItsToolsAndArms) {
         Target right, left;
         float rightWeight, leftWeight;
     };
+    // clang-format off
     const Case cases[] = {
         {"StartRemoveQuest", &CharacterController::StartRemoveQuest, false, {"SledgeHammer", "LawnMover"}, {"Mop"}, false, {}, Untouched, Untouched, 0.5f, 0.3f},
         {"FinishRemoveQuest", &CharacterController::FinishRemoveQuest, true, {"LawnMover", "Mop"}, {"SledgeHammer"}, false, {}, Untouched, Untouched, 0.5f, 0.3f},
@@ -377,11 +385,13 @@ TEST(CharacterControllerTools, EachHookSwitchesItsToolsAndArms) {
         {"FinishPlant", &CharacterController::FinishPlant, true, {"Mop"}, {"Plant", "LawnMover"}, true, false, Untouched, Untouched, 0, 0},
         {"FinishVacuumQuest", &CharacterController::FinishVacuumQuest, true, {"LawnMover", "Plant"}, {"Vacuum"}, false, false, Untouched, Untouched, 0, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         CharacterWorld world;
         world.Begin();
         CharacterController& ch = *world.character;
-        for (auto* tool : {&ch.sledgeHammer, &ch.mop, &ch.vacuumCleaner, &ch.plant}) (*tool)->SetActive(c.finishing);
+        for (auto* tool : {&ch.sledgeHammer, &ch.mop, &ch.vacuumCleaner, &ch.plant})
+            (*tool)->SetActive(c.finishing);
         auto& oldGrip = platform::SceneObject::Create("OldGrip");
         world.ik->SetTarget(Arm::Right, oldGrip.transform());
         world.ik->SetTarget(Arm::Left, oldGrip.transform());
@@ -393,13 +403,15 @@ TEST(CharacterControllerTools, EachHookSwitchesItsToolsAndArms) {
         (ch.*c.call)();
 
         auto find = [&](const char* name) { return world.characterObject->transform().Find(name); };
-        for (const char* name : c.shown) EXPECT_TRUE(find(name)->object().activeSelf()) << c.hook << " shows " << name;
-        for (const char* name : c.hidden) EXPECT_FALSE(find(name)->object().activeSelf()) << c.hook << " hides " << name;
+        for (const char* name : c.shown)
+            EXPECT_TRUE(find(name)->object().activeSelf()) << c.hook << " shows " << name;
+        for (const char* name : c.hidden)
+            EXPECT_FALSE(find(name)->object().activeSelf()) << c.hook << " hides " << name;
         EXPECT_EQ(world.mowerBox->enabled(), !c.mowerOff) << c.hook;
         EXPECT_EQ(world.ownBox->enabled(), c.mowerOff) << c.hook;
         EXPECT_EQ(ch.anim->GetBool("isCleaning"), c.cleaning.value_or(cleaningBefore)) << c.hook;
         auto expected = [&](Target t) -> platform::Transform* {
-            return t == RightGrip ? &ch.mopRightHand->transform()
+            return t == RightGrip  ? &ch.mopRightHand->transform()
                    : t == LeftGrip ? &ch.mopLeftHand->transform()
                                    : &oldGrip.transform();
         };
@@ -418,7 +430,8 @@ TEST(CharacterControllerVariants, SwitchingShowsTheNextVariantAndTakesItsParts) 
     world.character->ChangeTheCharacter(1);
     platform::SceneObject& next = world.Variant(1);
     EXPECT_TRUE(next.activeSelf());
-    EXPECT_EQ(world.character->anim.get(), next.transform().GetChild(0).object().GetComponent<platform::Animator>());
+    EXPECT_EQ(world.character->anim.get(),
+              next.transform().GetChild(0).object().GetComponent<platform::Animator>());
     EXPECT_EQ(world.character->followPoint.get(), &next.transform().GetChild(2).object());
     EXPECT_EQ(world.character->stackPoint.get(), &next.transform().GetChild(0).GetChild(0).object());
     EXPECT_EQ(world.character->multiplier, 1);
@@ -436,7 +449,8 @@ TEST(CharacterControllerVariants, OutOfRangeDoesNothing) {
         world.character->ChangeTheCharacter(temp);
         world.Run(0.5);
         EXPECT_TRUE(world.Variant(0).activeSelf()) << temp;
-        for (int v = 1; v < 4; ++v) EXPECT_FALSE(world.Variant(v).activeSelf()) << temp;
+        for (int v = 1; v < 4; ++v)
+            EXPECT_FALSE(world.Variant(v).activeSelf()) << temp;
         EXPECT_EQ(world.character->anim.get(), world.startAnimator) << temp;
         EXPECT_EQ(world.character->multiplier, 5) << temp;
         EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0) << temp;
@@ -457,13 +471,15 @@ TEST(CharacterControllerProgress, LevelEndSizeComesFromTheLevelsGardens) {
         registry.gardenTransforms.resize(3);
         for (int g : c.gardenChildren) {
             auto& garden = platform::SceneObject::Create("Garden");
-            for (int i = 0; i < g; ++i) garden.AddChild("Spot");
+            for (int i = 0; i < g; ++i)
+                garden.AddChild("Spot");
             registry.gardenTransforms[2].gardens.push_back(garden);
         }
         platform::Preferences::SetInt("CurrentLevel", 2);
         world.Begin();
         world.character->SetLevelEndPercentage();
-        EXPECT_EQ(world.character->levelEndPercentageChecker, c.expected) << c.gardenChildren.size() << " gardens";
+        EXPECT_EQ(world.character->levelEndPercentageChecker, c.expected)
+            << c.gardenChildren.size() << " gardens";
     }
 }
 

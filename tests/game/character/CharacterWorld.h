@@ -46,25 +46,32 @@ namespace charactertest {
 
 inline std::shared_ptr<const platform::AnimatorController> Controller() {
     using platform::AnimatorParameterType;
-    static const auto controller = std::make_shared<const platform::AnimatorController>(platform::AnimatorController{
-        .name = "Character",
-        .parameters = {{.name = "Walk"},
-                       {.name = "TwoHand"},
-                       {.name = "Idle"},
-                       {.name = "Hit"},
-                       {.name = "isHolding", .type = AnimatorParameterType::Bool},
-                       {.name = "isCleaning", .type = AnimatorParameterType::Bool}},
-        .layers = {{.name = "Base", .states = {{.name = "Stand", .clip = platform::AnimationClip{.name = "Stand"}}}},
-                   {.name = "Arms", .states = {{.name = "Arms", .clip = platform::AnimationClip{.name = "Arms"}}}},
-                   {.name = "Rest",
-                    .states = {{.name = "NeutralIdle", .clip = platform::AnimationClip{.name = "NeutralIdle", .isLooping = true}},
-                               {.name = "Walking", .clip = platform::AnimationClip{.name = "Walk", .isLooping = true}},
-                               {.name = "Carrying", .clip = platform::AnimationClip{.name = "Carry", .isLooping = true}}},
-                    .defaultState = "NeutralIdle",
-                    .transitions = {{.to = "Walking", .conditions = {{"Walk"}}},
-                                    {.to = "Carrying", .conditions = {{"TwoHand"}}},
-                                    {.to = "NeutralIdle", .conditions = {{"Idle"}}}}}},
-    });
+    static const auto controller =
+        std::make_shared<const platform::AnimatorController>(platform::AnimatorController{
+            .name = "Character",
+            .parameters = {{.name = "Walk"},
+                           {.name = "TwoHand"},
+                           {.name = "Idle"},
+                           {.name = "Hit"},
+                           {.name = "isHolding", .type = AnimatorParameterType::Bool},
+                           {.name = "isCleaning", .type = AnimatorParameterType::Bool}},
+            .layers = {{.name = "Base",
+                        .states = {{.name = "Stand", .clip = platform::AnimationClip{.name = "Stand"}}}},
+                       {.name = "Arms",
+                        .states = {{.name = "Arms", .clip = platform::AnimationClip{.name = "Arms"}}}},
+                       {.name = "Rest",
+                        .states = {{.name = "NeutralIdle",
+                                    .clip =
+                                        platform::AnimationClip{.name = "NeutralIdle", .isLooping = true}},
+                                   {.name = "Walking",
+                                    .clip = platform::AnimationClip{.name = "Walk", .isLooping = true}},
+                                   {.name = "Carrying",
+                                    .clip = platform::AnimationClip{.name = "Carry", .isLooping = true}}},
+                        .defaultState = "NeutralIdle",
+                        .transitions = {{.to = "Walking", .conditions = {{"Walk"}}},
+                                        {.to = "Carrying", .conditions = {{"TwoHand"}}},
+                                        {.to = "NeutralIdle", .conditions = {{"Idle"}}}}}},
+        });
     return controller;
 }
 
@@ -124,8 +131,12 @@ public:
 
     /// The state of the character's rest layer ("NeutralIdle", "Walking", "Carrying").
     [[nodiscard]] std::string RestState() const { return character->anim->GetCurrentStateName(2); }
-    [[nodiscard]] platform::SceneObject& Variant(int i) const { return modelHolder->transform().GetChild(i).object(); }
-    [[nodiscard]] float Yaw() const { return platform::Math::EulerAngles(modelHolder->transform().rotation()).y; }
+    [[nodiscard]] platform::SceneObject& Variant(int i) const {
+        return modelHolder->transform().GetChild(i).object();
+    }
+    [[nodiscard]] float Yaw() const {
+        return platform::Math::EulerAngles(modelHolder->transform().rotation()).y;
+    }
 
     static constexpr platform::Vector2 kTouch{540, 700};
     static constexpr float kRingRadius = 100;
@@ -162,7 +173,8 @@ private:
         ring.object().AddComponent<platform::Image>();
         auto& knob = platform::UIRect::CreateChild(ring.object(), "Handle", {.size = {80, 80}});
         knob.object().AddComponent<platform::Image>();
-        stick = &area.object().AddComponent<FloatingJoystick>(platform::JoystickDef{.background = ring, .handle = knob});
+        stick = &area.object().AddComponent<FloatingJoystick>(
+            platform::JoystickDef{.background = ring, .handle = knob});
     }
 
     void BuildCharacter(const CharacterWorldOptions& options) {
@@ -191,7 +203,8 @@ private:
             modelHolder->AddChild("Shadow");
         }
         // Without a model holder the character has no children at all: the tools hang elsewhere.
-        platform::SceneObject& toolParent = options.modelHolder ? *characterObject : platform::SceneObject::Create("Tools");
+        platform::SceneObject& toolParent =
+            options.modelHolder ? *characterObject : platform::SceneObject::Create("Tools");
         auto& mower = toolParent.AddChild("LawnMover");
         mowerBox = &mower.AddComponent<platform::BoxCollider>({.isTrigger = true});
         auto tool = [&](const char* name, bool shown) {
