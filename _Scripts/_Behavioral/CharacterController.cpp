@@ -57,11 +57,14 @@ void SetShown(const platform::Ref<platform::SceneObject>& object, bool shown) {
 // --- start-up and input ------------------------------------------------------------------
 
 void CharacterController::Start() {
-    if (platform::SceneObject* start = startPoints.get()) transform().SetPosition(start->transform().position());
+    if (platform::SceneObject* start = startPoints.get())
+        transform().SetPosition(start->transform().position());
     openUpgrade = true;
 
     joystick = platform::FindObjectOfType<FloatingJoystick>();
-    if (!joystick) platform::Log::Error(Describe() + ": there is no FloatingJoystick in the scene, so nothing steers the character");
+    if (!joystick)
+        platform::Log::Error(Describe() +
+                             ": there is no FloatingJoystick in the scene, so nothing steers the character");
     rb = GetComponent<platform::Rigidbody>();
     if (!rb) platform::Log::Error(Describe() + ": the character has no Rigidbody, so it cannot move");
 
@@ -75,14 +78,18 @@ void CharacterController::Start() {
 void CharacterController::TakeModelParts() {
     platform::SceneObject* holder = ChildOf(&transform(), 0);
     if (!holder) {
-        platform::Log::Error(Describe() + ": the character has no model holder (child 0), so it neither turns nor animates");
+        platform::Log::Error(
+            Describe() + ": the character has no model holder (child 0), so it neither turns nor animates");
         return;
     }
     modelHolder_ = holder->transform();
 
     platform::SceneObject* animated = ChildOf(ChildOf(holder, 0), kStartAnimatorChild);
     anim = animated ? animated->GetComponent<platform::Animator>() : nullptr;
-    if (!anim) platform::Log::Error(Describe() + ": child 4 of the first model variant has no Animator, so the character does not animate");
+    if (!anim)
+        platform::Log::Error(
+            Describe() +
+            ": child 4 of the first model variant has no Animator, so the character does not animate");
 
     const int powerLevel = UpgradeManager::GetPowerLevel();
     platform::SceneObject* variant = ChildOf(holder, powerLevel);
@@ -92,10 +99,14 @@ void CharacterController::TakeModelParts() {
         return;
     }
     followPoint = ChildOf(variant, kFollowPointChild);
-    if (!followPoint) platform::Log::Error(Describe() + ": model variant " + std::to_string(powerLevel) + " has no follow point (child 2)");
+    if (!followPoint)
+        platform::Log::Error(Describe() + ": model variant " + std::to_string(powerLevel) +
+                             " has no follow point (child 2)");
 }
 
-void CharacterController::OnDisable() { EventManager::OnGameStart.Remove(this, &CharacterController::OpenInput); }
+void CharacterController::OnDisable() {
+    EventManager::OnGameStart.Remove(this, &CharacterController::OpenInput);
+}
 
 platform::Routine CharacterController::StartFirstLevel() {
     co_await platform::Wait(0.1f);
@@ -125,9 +136,9 @@ void CharacterController::Update() {
         direction = length > 1e-5f ? direction / length : Vector3{0, 0, 0};
         if (glm::dot(direction, direction) >= 1e-10f && canHit) {
             if (platform::Transform* holder = modelHolder_.get()) {
-                holder->SetRotation(platform::Math::RotateTowards(holder->rotation(),
-                                                                  platform::Math::LookRotation(direction, platform::Math::Up),
-                                                                  rotationSpeed * platform::Time::deltaTime));
+                holder->SetRotation(platform::Math::RotateTowards(
+                    holder->rotation(), platform::Math::LookRotation(direction, platform::Math::Up),
+                    rotationSpeed * platform::Time::deltaTime));
             }
         }
 
@@ -229,8 +240,10 @@ void CharacterController::EnterGrass(platform::Collider& grass) {
     if (AreaDataHolder* area = currentArea.get()) {
         // The area picks its own cut-grass effect among the siblings of the current one.
         if (platform::ParticleSystem* current = grassParticle.get()) {
-            if (platform::SceneObject* chosen = ChildOf(current->transform().parent(), area->particleNumber)) {
-                if (auto* particles = chosen->GetComponent<platform::ParticleSystem>()) grassParticle = particles;
+            if (platform::SceneObject* chosen =
+                    ChildOf(current->transform().parent(), area->particleNumber)) {
+                if (auto* particles = chosen->GetComponent<platform::ParticleSystem>())
+                    grassParticle = particles;
                 chosen->SetActive(true);
             }
         }
@@ -343,8 +356,8 @@ void CharacterController::ChangeTheCharacter(int temp) {
     platform::SceneObject* previous = ChildOf(holder, temp - 1);
     platform::SceneObject* next = ChildOf(holder, temp);
     if (!previous || !next) {
-        platform::Log::Error(Describe() + ": the model holder has no variants " + std::to_string(temp - 1) + " and " +
-                             std::to_string(temp) + " to switch between");
+        platform::Log::Error(Describe() + ": the model holder has no variants " + std::to_string(temp - 1) +
+                             " and " + std::to_string(temp) + " to switch between");
         return;
     }
 
@@ -369,7 +382,8 @@ void CharacterController::SetLevelEndPercentage() {
     if (!gardensByLevel) return;
     const int level = platform::Preferences::GetInt("CurrentLevel", 0);
     if (level < 0 || level >= static_cast<int>(gardensByLevel->gardenTransforms.size())) {
-        platform::Log::Error(Describe() + ": the waypoint registry has no gardens for level " + std::to_string(level));
+        platform::Log::Error(Describe() + ": the waypoint registry has no gardens for level " +
+                             std::to_string(level));
         return;
     }
     const auto& gardens = gardensByLevel->gardenTransforms[static_cast<std::size_t>(level)].gardens;

@@ -12,6 +12,13 @@
 // "PowerLevel", the last child not being a variant. In the first variant child 4 bears the
 // animation controller used at start; in every variant child 0 bears the one used after
 // ChangeTheCharacter, child 2 is the follow point and child 0/0 the money stack point.
+// A piece missing at start (the holder, the variant of "PowerLevel", the animator, the
+// joystick, the body) is named once in the log and the character does without it.
+//
+// Animation requests go through SetAnimationState: the clip on layer 2 tells whether the
+// character is at rest ("NeutralIdle"), so a walk that starts again from rest sets its trigger
+// again and locks further requests for 0.4 s. Pointer releases, CloseInput and ResetOnHit set
+// their triggers directly.
 
 #include <string>
 #include <string_view>
