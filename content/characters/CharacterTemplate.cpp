@@ -1,5 +1,6 @@
 #include "content/characters/CharacterTemplate.h"
 
+#include "Garden/Scripts/PositionPainter.h"
 #include "_Behavioral/CharacterController.h"
 #include "_Behavioral/MoverTurn.h"
 #include "content/characters/CharacterModel.h"
@@ -72,6 +73,9 @@ SceneObject& LawnMower(Transform& gear, CharacterController& character) {
     // Terrain grass is thinned under this point: above the ground, so the downward ray starts
     // clear of the surface it has to hit.
     Group(m, "TerrainProbe", {0, 0.6f, 0});
+    // The cut is a little wider than the deck, with a soft edge, so that overlapping passes
+    // leave no stripes of standing grass between them.
+    mower.AddComponent<PositionPainter>()._removeBrush = {.size = 1.3f, .hardness = 0.8f, .blend = platform::BlendMode::Maximum};
     character.lawnMover = &mower;
     character.sawBlade = &blade;
     character.mowerCollider = &collider;
@@ -142,8 +146,11 @@ platform::Template CharacterTemplate(SceneObject* startPoint) {
     platform::Ref<SceneObject> start = startPoint;
     return {.name = "Character", .build = [start](SceneObject& root) {
                 root.SetTag("Player");
+                // The character walks on level ground: nothing the solver does may lift, sink or tip it.
                 root.AddComponent<platform::Rigidbody>(
-                    {.mass = 1, .useGravity = false, .isKinematic = true, .freezeRotation = true});
+                    {.mass = 1, .useGravity = false, .isKinematic = true, .freezeRotation = true,
+                     .constraints = platform::RigidbodyConstraints::FreezePositionY |
+                                    platform::RigidbodyConstraints::FreezeRotation});
                 root.AddComponent<platform::BoxCollider>({.center = {0, 1, 0}, .size = {0.8f, 2, 0.8f}, .enabled = false});
                 auto& character = root.AddComponent<CharacterController>();
                 character.rotationSpeed = 720;

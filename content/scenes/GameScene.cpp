@@ -10,7 +10,9 @@
 #include "_Managers/StoreManager.h"
 #include "_Statics/HapticManager.h"
 #include "content/levels/HouseLevels.h"
+#include "content/scenes/GardenPlay.h"
 #include "content/scenes/GardenScenery.h"
+#include "content/scenes/GardenStage.h"
 #include "platform/core/Scene.h"
 
 void BuildGameScene(platform::Scene& scene) {
@@ -29,4 +31,5 @@ void BuildGameScene(platform::Scene& scene) {
     levels.levelCanvas = &levelCanvas.transform();
 
     BuildGardenScenery(scene);
+    BuildGardenPlay(scene, BuildGardenStage(scene));
 }

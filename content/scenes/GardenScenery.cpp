@@ -26,8 +26,8 @@ constexpr Color kRoof{0.78f, 0.33f, 0.26f, 1};
 constexpr Color kGlass{0.55f, 0.78f, 0.92f, 1};
 
 platform::SceneObject& Place(PrimitiveType type, const char* name, Color color, Vector3 position, Vector3 scale,
-                             platform::Transform* parent) {
-    auto& object = Primitives::Create(type, {.name = name, .color = color, .parent = parent});
+                             platform::Transform* parent, bool solid = true) {
+    auto& object = Primitives::Create(type, {.name = name, .color = color, .parent = parent, .withCollider = solid});
     object.transform().SetLocalPosition(position);
     object.transform().SetLocalScale(scale);
     return object;
@@ -38,7 +38,8 @@ void Tree(platform::Transform& props, Vector3 at, float height) {
     tree.transform().SetLocalPosition(at);
     Place(PrimitiveType::Cylinder, "Trunk", kBark, {0, height * 0.25f, 0}, {0.5f, height * 0.5f, 0.5f},
           &tree.transform());
-    Place(PrimitiveType::Cone, "Crown", kLeaves, {0, height * 0.5f, 0}, {2.4f, height, 2.4f}, &tree.transform());
+    // Only the trunk stops the character: the crown hangs above its head.
+    Place(PrimitiveType::Cone, "Crown", kLeaves, {0, height * 0.5f, 0}, {2.4f, height, 2.4f}, &tree.transform(), false);
 }
 
 void FenceRow(platform::Transform& props, float x, float fromZ, float toZ) {
@@ -46,6 +47,13 @@ void FenceRow(platform::Transform& props, float x, float fromZ, float toZ) {
         Place(PrimitiveType::Cube, "Post", kFence, {x, 0.5f, z}, {0.2f, 1.0f, 0.2f}, &props);
     }
     Place(PrimitiveType::Cube, "Rail", kFence, {x, 0.7f, (fromZ + toZ) * 0.5f}, {0.1f, 0.12f, toZ - fromZ}, &props);
+}
+
+void FenceAcross(platform::Transform& props, float z, float fromX, float toX) {
+    for (float x = fromX; x <= toX; x += 2.0f) {
+        Place(PrimitiveType::Cube, "Post", kFence, {x, 0.5f, z}, {0.2f, 1.0f, 0.2f}, &props);
+    }
+    Place(PrimitiveType::Cube, "Rail", kFence, {(fromX + toX) * 0.5f, 0.7f, z}, {toX - fromX, 0.12f, 0.1f}, &props);
 }
 
 } // namespace
@@ -64,30 +72,38 @@ void BuildGardenScenery(platform::Scene& scene) {
 
     auto& props = scene.CreateObject("Garden");
     Transform& p = props.transform();
-    Place(PrimitiveType::Plane, "Ground", kGrassGround, {-3, 0, 6}, {4.4f, 1, 4.4f}, &p);
-    Place(PrimitiveType::Cube, "GatePath", kPath, {-8, 0.01f, -8}, {2.4f, 0.02f, 6}, &p);
-    Place(PrimitiveType::Cube, "SidePath", kPath, {-1, 0.01f, 9}, {1.8f, 0.02f, 30}, &p);
-    Place(PrimitiveType::Cube, "Porch", kPath, {-8, 0.01f, 19.5f}, {10, 0.02f, 3}, &p);
+    // Flat things (ground, paths) and things on the walls are decoration only: the walls,
+    // fences and trunks are what the character bumps into.
+    Place(PrimitiveType::Plane, "Ground", kGrassGround, {-3, 0, 12}, {4.4f, 1, 5.6f}, &p, false);
+    Place(PrimitiveType::Cube, "GatePath", kPath, {-8, 0.01f, -8}, {2.4f, 0.02f, 6}, &p, false);
+    Place(PrimitiveType::Cube, "SidePath", kPath, {-1, 0.01f, 12}, {1.8f, 0.02f, 34}, &p, false);
+    Place(PrimitiveType::Cube, "Porch", kPath, {-8, 0.01f, 28.5f}, {12, 0.02f, 3}, &p, false);
 
     auto& house = props.AddChild("HouseShell");
-    house.transform().SetLocalPosition({-8, 0, 25});
+    house.transform().SetLocalPosition({-8, 0, 33.5f});
     Place(PrimitiveType::Cube, "Walls", kWall, {0, 2, 0}, {12, 4, 7}, &house.transform());
-    Place(PrimitiveType::Cube, "Door", kBark, {0, 1.1f, -3.51f}, {1.4f, 2.2f, 0.05f}, &house.transform());
+    Place(PrimitiveType::Cube, "Door", kBark, {0, 1.1f, -3.51f}, {1.4f, 2.2f, 0.05f}, &house.transform(), false);
     for (float x : {-3.8f, 3.8f}) {
-        Place(PrimitiveType::Cube, "Window", kGlass, {x, 2.3f, -3.51f}, {1.6f, 1.2f, 0.05f}, &house.transform());
+        Place(PrimitiveType::Cube, "Window", kGlass, {x, 2.3f, -3.51f}, {1.6f, 1.2f, 0.05f}, &house.transform(), false);
     }
     // A four-sided cone turned by 45° is a square hip roof; the pivot stretches it over the
     // walls with a little eave, its base on their top.
     auto& roofPivot = house.AddChild("RoofPivot");
     roofPivot.transform().SetLocalPosition({0, 4 + 1.6f, 0});
     roofPivot.transform().SetLocalScale({13.5f, 3.2f, 8.5f});
-    auto& roof = Primitives::Create(PrimitiveType::Cone, {.name = "Roof", .color = kRoof, .parent = &roofPivot.transform()});
+    // The walls stop the character; a collider fitted to the roof would reach far past them.
+    auto& roof = Primitives::Create(PrimitiveType::Cone,
+                                    {.name = "Roof", .color = kRoof, .parent = &roofPivot.transform(), .withCollider = false});
     roof.GetComponent<platform::MeshFilter>()->SetMesh(platform::PrimitiveMesh::Cone(4, 0.5f, 1));
     roof.transform().SetLocalEulerAngles({0, 45, 0});
     roof.transform().SetLocalScale({1.4142f, 1, 1.4142f});
 
-    for (float z : {-2.0f, 6.0f, 14.0f}) Tree(p, {-19, 0, z}, 4.0f + z * 0.05f);
-    for (float z : {2.0f, 10.0f, 18.0f}) Tree(p, {13, 0, z}, 4.5f);
-    FenceRow(p, -16.5f, -11, 21);
-    FenceRow(p, 10.5f, -11, 21);
+    for (float z : {-2.0f, 8.0f, 18.0f, 28.0f}) Tree(p, {-19, 0, z}, 4.0f + z * 0.05f);
+    for (float z : {2.0f, 12.0f, 22.0f, 32.0f}) Tree(p, {13, 0, z}, 4.5f);
+    FenceRow(p, -16.5f, -11, 37);
+    FenceRow(p, 10.5f, -11, 37);
+    FenceAcross(p, 37, -16.5f, 10.5f);
+    // The front fence leaves the gate open where the path comes in.
+    FenceAcross(p, -11, -16.5f, -10);
+    FenceAcross(p, -11, -6, 10.5f);
 }

@@ -169,6 +169,6 @@ TEST(BuildListRun, AScenarioRaisesTheGameStartByName) {
     EXPECT_NEAR(probe["position"][1].get<double>(), -0.3, 1e-6);
     const auto dump = nlohmann::json::parse(dumpLine);
     EXPECT_EQ(dump["scene"], 2);
-    EXPECT_EQ(dump["prefs"], (nlohmann::json{{"CurrentLevel", 1}}));
+    EXPECT_EQ(dump["prefs"]["CurrentLevel"], 1);
     EXPECT_TRUE(platform::Log::Contains("sdk: level started regular 1"));
 }

@@ -111,7 +111,11 @@ protected:
     CharacterController& MakeCharacter(platform::Scene& scene, const platform::Vector3& at) {
         platform::SceneObject& body = scene.CreateObject("Character");
         body.transform().SetPosition(at);
-        return body.AddComponent<CharacterController>();
+        // Only its place and canWalk matter here; switched off, it skips the start-up that would
+        // look for a model, a body and a joystick this garden does not have.
+        auto& character = body.AddComponent<CharacterController>();
+        character.SetEnabled(false);
+        return character;
     }
 
     /// The mask of the patch called `name`.
