@@ -164,7 +164,7 @@ platform::Template CharacterTemplate(SceneObject* startPoint) {
                 LawnMower(gear.transform(), character);
                 Tools(gear.transform(), character);
                 GrassParticles(gear.transform(), character);
-                Part(PrimitiveType::Cylinder, "Shadow", {0.16f, 0.26f, 0.14f, 1}, gear.transform(), {0, 0.01f, 0.2f},
+                Part(PrimitiveType::Cylinder, "Shadow", {0.16f, 0.26f, 0.14f, 1}, gear.transform(), {0, 0.045f, 0.2f},
                      {1.2f, 0.01f, 1.5f});
 
                 auto& feet = root.AddChild("Feet");

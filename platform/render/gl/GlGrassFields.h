@@ -41,7 +41,7 @@ struct GlBladeField {
 class GlGrassFields {
 public:
     /// Blades per square world unit when the budget allows.
-    static constexpr float kDensity = 450;
+    static constexpr float kDensity = 200;
     /// Most blades in one field.
     static constexpr int kBudget = 30000;
 
