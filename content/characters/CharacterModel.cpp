@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "content/art/Parts.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Primitives.h"
 
+using art::Part;
 using platform::AnimationClip;
 using platform::AnimatorCondition;
 using platform::AnimatorController;
@@ -19,8 +21,8 @@ using platform::AnimatorParameter;
 using platform::AnimatorParameterType;
 using platform::AnimatorTransition;
 using platform::Color;
-using platform::PrimitiveType;
 using platform::Primitives;
+using platform::PrimitiveType;
 using platform::SceneObject;
 using platform::Transform;
 using platform::Vector3;
@@ -31,13 +33,6 @@ namespace {
 constexpr Color kSkin{0.98f, 0.80f, 0.66f, 1};
 constexpr Color kBoots{0.30f, 0.22f, 0.16f, 1};
 constexpr float kTau = 2 * std::numbers::pi_v<float>;
-
-SceneObject& Part(PrimitiveType type, const char* name, Color color, Transform& parent, Vector3 at, Vector3 scale) {
-    auto& part = Primitives::Create(type, {.name = name, .color = color, .parent = &parent, .withCollider = false});
-    part.transform().SetLocalPosition(at);
-    part.transform().SetLocalScale(scale);
-    return part;
-}
 
 // A limb turns about its joint: the group sits at the joint and the mesh hangs below it.
 Transform& Limb(const char* name, Transform& parent, Vector3 joint, Vector3 size, Color color, Color end,
@@ -101,13 +96,14 @@ AnimationClip Walk() {
 }
 
 AnimationClip TwoHand() {
-    return {.name = "TwoHand", .duration = kStride, .isLooping = true, .pose = [](SceneObject& root, float t) {
-                const Parts parts = Find(root);
-                const float s = std::sin(kTau * t / kStride);
-                Legs(parts, 30 * s);
-                Arms(parts, -75, -75);
-                Bob(parts.body, 0.04f * std::abs(s));
-            }};
+    return {
+        .name = "TwoHand", .duration = kStride, .isLooping = true, .pose = [](SceneObject& root, float t) {
+            const Parts parts = Find(root);
+            const float s = std::sin(kTau * t / kStride);
+            Legs(parts, 30 * s);
+            Arms(parts, -75, -75);
+            Bob(parts.body, 0.04f * std::abs(s));
+        }};
 }
 
 AnimationClip Idle() {
@@ -123,7 +119,8 @@ AnimationClip Idle() {
 AnimationClip Hit() {
     return {.name = "Hit", .duration = 0.5f, .isLooping = true, .pose = [](SceneObject& root, float t) {
                 const Parts parts = Find(root);
-                const float swing = std::sin(std::numbers::pi_v<float> * t / 0.5f); // up, then down on the blow
+                const float swing =
+                    std::sin(std::numbers::pi_v<float> * t / 0.5f); // up, then down on the blow
                 Legs(parts, 0);
                 Arms(parts, -40, -160 * swing);
                 Bob(parts.body, 0);
@@ -141,17 +138,28 @@ AnimationClip ArmsHeld(const char* name, float degrees) {
 AnimationClip Marker(const char* name) { return {.name = name, .duration = 1, .isLooping = true}; }
 
 AnimatorTransition To(std::string state, std::vector<AnimatorCondition> when, float blend = 0.15f) {
-    return {.to = std::move(state), .conditions = std::move(when), .blendDuration = blend, .canTransitionToSelf = false};
+    return {.to = std::move(state),
+            .conditions = std::move(when),
+            .blendDuration = blend,
+            .canTransitionToSelf = false};
 }
 
 } // namespace
 
 const std::vector<CharacterLook>& CharacterLooks() {
     static const std::vector<CharacterLook> looks{
-        {.shirt = {0.95f, 0.55f, 0.20f, 1}, .overalls = {0.20f, 0.38f, 0.78f, 1}, .cap = {0.90f, 0.20f, 0.18f, 1}},
-        {.shirt = {0.96f, 0.86f, 0.30f, 1}, .overalls = {0.18f, 0.55f, 0.45f, 1}, .cap = {0.15f, 0.25f, 0.60f, 1}},
-        {.shirt = {0.55f, 0.80f, 0.95f, 1}, .overalls = {0.45f, 0.25f, 0.60f, 1}, .cap = {0.98f, 0.75f, 0.10f, 1}},
-        {.shirt = {0.95f, 0.95f, 0.95f, 1}, .overalls = {0.15f, 0.15f, 0.18f, 1}, .cap = {0.85f, 0.10f, 0.45f, 1}},
+        {.shirt = {0.95f, 0.55f, 0.20f, 1},
+         .overalls = {0.20f, 0.38f, 0.78f, 1},
+         .cap = {0.90f, 0.20f, 0.18f, 1}},
+        {.shirt = {0.96f, 0.86f, 0.30f, 1},
+         .overalls = {0.18f, 0.55f, 0.45f, 1},
+         .cap = {0.15f, 0.25f, 0.60f, 1}},
+        {.shirt = {0.55f, 0.80f, 0.95f, 1},
+         .overalls = {0.45f, 0.25f, 0.60f, 1},
+         .cap = {0.98f, 0.75f, 0.10f, 1}},
+        {.shirt = {0.95f, 0.95f, 0.95f, 1},
+         .overalls = {0.15f, 0.15f, 0.18f, 1},
+         .cap = {0.85f, 0.10f, 0.45f, 1}},
     };
     return looks;
 }
@@ -174,14 +182,16 @@ std::shared_ptr<const AnimatorController> CharacterAnimatorController() {
                           .defaultState = "Idle",
                           .transitions = {To("Walk", {{"Walk"}}), To("TwoHand", {{"TwoHand"}}),
                                           To("Idle", {{"Idle"}}, 0.2f), To("Hit", {{"Hit"}}, 0.05f)}},
-            AnimatorLayer{.name = "Arms",
-                          .states = {{.name = "Free"},
-                                     {.name = "Holding", .clip = ArmsHeld("Holding", -75)},
-                                     {.name = "Cleaning", .clip = ArmsHeld("Cleaning", -40)}},
-                          .defaultState = "Free",
-                          .transitions = {To("Holding", {{"isHolding", true}}), To("Cleaning", {{"isCleaning", true}}),
-                                          {.from = "Holding", .to = "Free", .conditions = {{"isHolding", false}}},
-                                          {.from = "Cleaning", .to = "Free", .conditions = {{"isCleaning", false}}}}},
+            AnimatorLayer{
+                .name = "Arms",
+                .states = {{.name = "Free"},
+                           {.name = "Holding", .clip = ArmsHeld("Holding", -75)},
+                           {.name = "Cleaning", .clip = ArmsHeld("Cleaning", -40)}},
+                .defaultState = "Free",
+                .transitions = {To("Holding", {{"isHolding", true}}),
+                                To("Cleaning", {{"isCleaning", true}}),
+                                {.from = "Holding", .to = "Free", .conditions = {{"isHolding", false}}},
+                                {.from = "Cleaning", .to = "Free", .conditions = {{"isCleaning", false}}}}},
             AnimatorLayer{.name = "Rest",
                           .states = {{.name = "NeutralIdle", .clip = Marker("NeutralIdle")},
                                      {.name = "Moving", .clip = Marker("Moving")}},
@@ -201,14 +211,17 @@ SceneObject& BuildCharacterVariant(Transform& holder, int level) {
     auto& stack = body.AddChild("StackPoint");
     stack.transform().SetLocalPosition({0, 1.1f, -0.42f});
     Part(PrimitiveType::Cube, "Torso", look.shirt, body.transform(), {0, 1.22f, 0}, {0.62f, 0.66f, 0.40f});
-    Part(PrimitiveType::Cube, "Bib", look.overalls, body.transform(), {0, 1.02f, 0.01f}, {0.64f, 0.3f, 0.42f});
+    Part(PrimitiveType::Cube, "Bib", look.overalls, body.transform(), {0, 1.02f, 0.01f},
+         {0.64f, 0.3f, 0.42f});
     Part(PrimitiveType::Sphere, "Head", kSkin, body.transform(), {0, 1.82f, 0}, Vector3(0.5f));
     Limb("ArmLeft", body.transform(), {-0.42f, 1.5f, 0}, {0.17f, 0.56f, 0.17f}, look.shirt, kSkin, 0.17f);
     Limb("ArmRight", body.transform(), {0.42f, 1.5f, 0}, {0.17f, 0.56f, 0.17f}, look.shirt, kSkin, 0.17f);
 
     auto& legs = variant.AddChild("Legs");
-    Limb("LegLeft", legs.transform(), {-0.16f, 0.86f, 0}, {0.22f, 0.74f, 0.24f}, look.overalls, kBoots, 0.24f);
-    Limb("LegRight", legs.transform(), {0.16f, 0.86f, 0}, {0.22f, 0.74f, 0.24f}, look.overalls, kBoots, 0.24f);
+    Limb("LegLeft", legs.transform(), {-0.16f, 0.86f, 0}, {0.22f, 0.74f, 0.24f}, look.overalls, kBoots,
+         0.24f);
+    Limb("LegRight", legs.transform(), {0.16f, 0.86f, 0}, {0.22f, 0.74f, 0.24f}, look.overalls, kBoots,
+         0.24f);
 
     auto& follow = variant.AddChild("FollowPoint");
     follow.transform().SetLocalPosition({0, 0, -2.2f});

@@ -3,6 +3,7 @@
 #include "Garden/Scripts/PositionPainter.h"
 #include "_Behavioral/CharacterController.h"
 #include "_Behavioral/MoverTurn.h"
+#include "content/art/Parts.h"
 #include "content/characters/CharacterModel.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ArmIK.h"
@@ -14,9 +15,11 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Primitives.h"
 
+using art::Group;
+using art::Part;
 using platform::Color;
-using platform::PrimitiveType;
 using platform::Primitives;
+using platform::PrimitiveType;
 using platform::SceneObject;
 using platform::Transform;
 using platform::Vector3;
@@ -32,21 +35,6 @@ constexpr Color kVacuum{0.95f, 0.78f, 0.15f, 1};
 constexpr Color kLeaf{0.25f, 0.62f, 0.22f, 1};
 constexpr Color kPot{0.78f, 0.42f, 0.25f, 1};
 
-SceneObject& Part(PrimitiveType type, const char* name, Color color, Transform& parent, Vector3 at, Vector3 scale,
-                  Vector3 euler = {0, 0, 0}) {
-    auto& part = Primitives::Create(type, {.name = name, .color = color, .parent = &parent, .withCollider = false});
-    part.transform().SetLocalPosition(at);
-    part.transform().SetLocalEulerAngles(euler);
-    part.transform().SetLocalScale(scale);
-    return part;
-}
-
-SceneObject& Group(Transform& parent, const char* name, Vector3 at) {
-    auto& group = parent.object().AddChild(name);
-    group.transform().SetLocalPosition(at);
-    return group;
-}
-
 // The push mower in front of the character; its fan on top is the blade the upgrades grow
 // and spin, so the player sees the blade power.
 SceneObject& LawnMower(Transform& gear, CharacterController& character) {
@@ -56,9 +44,13 @@ SceneObject& LawnMower(Transform& gear, CharacterController& character) {
     Part(PrimitiveType::Cube, "Deck", kMowerRed, m, {0, 0.24f, 0}, {0.9f, 0.28f, 0.8f});
     Part(PrimitiveType::Cube, "Motor", kDark, m, {0, 0.46f, -0.12f}, {0.36f, 0.2f, 0.3f});
     for (float x : {-0.47f, 0.47f}) {
-        for (float z : {-0.3f, 0.3f}) Part(PrimitiveType::Cylinder, "Wheel", kDark, m, {x, 0.13f, z}, {0.26f, 0.08f, 0.26f}, {0, 0, 90});
+        for (float z : {-0.3f, 0.3f})
+            Part(PrimitiveType::Cylinder, "Wheel", kDark, m, {x, 0.13f, z}, {0.26f, 0.08f, 0.26f},
+                 {0, 0, 90});
     }
-    for (float x : {-0.33f, 0.33f}) Part(PrimitiveType::Cube, "HandleBar", kSteel, m, {x, 0.72f, -0.52f}, {0.05f, 0.72f, 0.05f}, {-26, 0, 0});
+    for (float x : {-0.33f, 0.33f})
+        Part(PrimitiveType::Cube, "HandleBar", kSteel, m, {x, 0.72f, -0.52f}, {0.05f, 0.72f, 0.05f},
+             {-26, 0, 0});
     Part(PrimitiveType::Cube, "Grip", kDark, m, {0, 1.04f, -0.68f}, {0.72f, 0.06f, 0.06f});
 
     auto& blade = Group(m, "SawBlade", {0, 0.39f, 0.18f});
@@ -69,13 +61,15 @@ SceneObject& LawnMower(Transform& gear, CharacterController& character) {
     Part(PrimitiveType::Cylinder, "Hub", kDark, spinner.transform(), {0, 0.02f, 0}, {0.14f, 0.04f, 0.14f});
 
     // A trigger: the mower passes through the grass and tells the patches it is there.
-    auto& collider = mower.AddComponent<platform::BoxCollider>({.center = {0, 0.5f, 0}, .size = {1.1f, 1.0f, 0.9f}, .isTrigger = true});
+    auto& collider = mower.AddComponent<platform::BoxCollider>(
+        {.center = {0, 0.5f, 0}, .size = {1.1f, 1.0f, 0.9f}, .isTrigger = true});
     // Terrain grass is thinned under this point: above the ground, so the downward ray starts
     // clear of the surface it has to hit.
     Group(m, "TerrainProbe", {0, 0.6f, 0});
     // The cut is a little wider than the deck, with a soft edge, so that overlapping passes
     // leave no stripes of standing grass between them.
-    mower.AddComponent<PositionPainter>()._removeBrush = {.size = 1.3f, .hardness = 0.8f, .blend = platform::BlendMode::Maximum};
+    mower.AddComponent<PositionPainter>()._removeBrush = {
+        .size = 1.3f, .hardness = 0.8f, .blend = platform::BlendMode::Maximum};
     character.lawnMover = &mower;
     character.sawBlade = &blade;
     character.mowerCollider = &collider;
@@ -90,14 +84,16 @@ void Tools(Transform& gear, CharacterController& character) {
     character.sledgeHammer = &hammer;
 
     auto& mop = Group(gear, "Mop", {0.1f, 0, 0.7f});
-    Part(PrimitiveType::Cylinder, "Handle", kWood, mop.transform(), {0, 0.6f, 0}, {0.06f, 0.62f, 0.06f}, {-20, 0, 0});
+    Part(PrimitiveType::Cylinder, "Handle", kWood, mop.transform(), {0, 0.6f, 0}, {0.06f, 0.62f, 0.06f},
+         {-20, 0, 0});
     Part(PrimitiveType::Cube, "Head", kMopHead, mop.transform(), {0, 0.06f, 0.22f}, {0.5f, 0.1f, 0.2f});
     mop.SetActive(false);
     character.mop = &mop;
 
     auto& vacuum = Group(gear, "VacuumCleaner", {0.3f, 0, 0.55f});
     Part(PrimitiveType::Cube, "Body", kVacuum, vacuum.transform(), {0, 0.25f, -0.1f}, {0.35f, 0.4f, 0.45f});
-    Part(PrimitiveType::Cylinder, "Hose", kDark, vacuum.transform(), {0, 0.55f, 0.2f}, {0.06f, 0.4f, 0.06f}, {-35, 0, 0});
+    Part(PrimitiveType::Cylinder, "Hose", kDark, vacuum.transform(), {0, 0.55f, 0.2f}, {0.06f, 0.4f, 0.06f},
+         {-35, 0, 0});
     Part(PrimitiveType::Cube, "Nozzle", kDark, vacuum.transform(), {0, 0.05f, 0.45f}, {0.4f, 0.06f, 0.12f});
     vacuum.SetActive(false);
     character.vacuumCleaner = &vacuum;
@@ -122,10 +118,19 @@ void GrassParticles(Transform& gear, CharacterController& character) {
     for (const Color& tuft : tufts) {
         auto& effect = group.AddChild("Clippings");
         effect.transform().SetLocalEulerAngles({-90, 0, 0});
-        auto& particles = effect.AddComponent<platform::ParticleSystem>(platform::ParticleSystemDef{
-            .duration = 0.3f, .loop = false, .playOnAwake = false, .startLifetime = 0.6f, .startSpeed = 3,
-            .startSize = 0.12f, .startColor = tuft, .rateOverTime = 0, .burstCount = 14, .gravityModifier = 0.8f,
-            .shapeAngle = 35, .shapeRadius = 0.3f});
+        auto& particles =
+            effect.AddComponent<platform::ParticleSystem>(platform::ParticleSystemDef{.duration = 0.3f,
+                                                                                      .loop = false,
+                                                                                      .playOnAwake = false,
+                                                                                      .startLifetime = 0.6f,
+                                                                                      .startSpeed = 3,
+                                                                                      .startSize = 0.12f,
+                                                                                      .startColor = tuft,
+                                                                                      .rateOverTime = 0,
+                                                                                      .burstCount = 14,
+                                                                                      .gravityModifier = 0.8f,
+                                                                                      .shapeAngle = 35,
+                                                                                      .shapeRadius = 0.3f});
         if (!character.grassParticle) character.grassParticle = &particles;
     }
 }
@@ -133,9 +138,16 @@ void GrassParticles(Transform& gear, CharacterController& character) {
 SceneObject& Confetti(Transform& root) {
     auto& confetti = Group(root, "Confetti", {0, 3, 0});
     confetti.transform().SetLocalEulerAngles({-90, 0, 0});
-    confetti.AddComponent<platform::ParticleSystem>(platform::ParticleSystemDef{
-        .duration = 2, .loop = true, .startLifetime = 1.6f, .startSpeed = 6, .startSize = 0.16f,
-        .startColor = {1.0f, 0.85f, 0.2f, 1}, .rateOverTime = 60, .gravityModifier = 0.6f, .shapeAngle = 40});
+    confetti.AddComponent<platform::ParticleSystem>(
+        platform::ParticleSystemDef{.duration = 2,
+                                    .loop = true,
+                                    .startLifetime = 1.6f,
+                                    .startSpeed = 6,
+                                    .startSize = 0.16f,
+                                    .startColor = {1.0f, 0.85f, 0.2f, 1},
+                                    .rateOverTime = 60,
+                                    .gravityModifier = 0.6f,
+                                    .shapeAngle = 40});
     confetti.SetActive(false);
     return confetti;
 }
@@ -148,10 +160,14 @@ platform::Template CharacterTemplate(SceneObject* startPoint) {
                 root.SetTag("Player");
                 // The character walks on level ground: nothing the solver does may lift, sink or tip it.
                 root.AddComponent<platform::Rigidbody>(
-                    {.mass = 1, .useGravity = false, .isKinematic = true, .freezeRotation = true,
+                    {.mass = 1,
+                     .useGravity = false,
+                     .isKinematic = true,
+                     .freezeRotation = true,
                      .constraints = platform::RigidbodyConstraints::FreezePositionY |
                                     platform::RigidbodyConstraints::FreezeRotation});
-                root.AddComponent<platform::BoxCollider>({.center = {0, 1, 0}, .size = {0.8f, 2, 0.8f}, .enabled = false});
+                root.AddComponent<platform::BoxCollider>(
+                    {.center = {0, 1, 0}, .size = {0.8f, 2, 0.8f}, .enabled = false});
                 auto& character = root.AddComponent<CharacterController>();
                 character.rotationSpeed = 720;
                 character.startPoints = start.get();
@@ -164,8 +180,8 @@ platform::Template CharacterTemplate(SceneObject* startPoint) {
                 LawnMower(gear.transform(), character);
                 Tools(gear.transform(), character);
                 GrassParticles(gear.transform(), character);
-                Part(PrimitiveType::Cylinder, "Shadow", {0.16f, 0.26f, 0.14f, 1}, gear.transform(), {0, 0.045f, 0.2f},
-                     {1.2f, 0.01f, 1.5f});
+                Part(PrimitiveType::Cylinder, "Shadow", {0.16f, 0.26f, 0.14f, 1}, gear.transform(),
+                     {0, 0.045f, 0.2f}, {1.2f, 0.01f, 1.5f});
 
                 auto& feet = root.AddChild("Feet");
                 feet.SetTag("Player");
@@ -175,8 +191,10 @@ platform::Template CharacterTemplate(SceneObject* startPoint) {
 
                 // The arms reach for the tool grips; the hands are those of the first look.
                 auto& arms = root.AddComponent<platform::ArmIK>();
-                if (auto* hand = holder.transform().Find("Model0/Body/ArmLeft/End")) arms.SetHand(platform::Arm::Left, hand);
-                if (auto* hand = holder.transform().Find("Model0/Body/ArmRight/End")) arms.SetHand(platform::Arm::Right, hand);
+                if (auto* hand = holder.transform().Find("Model0/Body/ArmLeft/End"))
+                    arms.SetHand(platform::Arm::Left, hand);
+                if (auto* hand = holder.transform().Find("Model0/Body/ArmRight/End"))
+                    arms.SetHand(platform::Arm::Right, hand);
                 character.bipedIK = &arms;
             }};
 }

@@ -59,12 +59,14 @@ void FollowCamera(platform::Scene& scene, SceneObject& character) {
     auto& ahead = character.AddChild("CameraTarget");
     ahead.transform().SetLocalPosition({0, 0, 2.5f});
     auto& play = scene.CreateObject("PlayCam");
-    play.AddComponent<platform::VirtualCamera>(platform::VirtualCamera::Definition{
-        .follow = &character.transform(), .followOffset = {0, 12, -9}, .lookAt = &ahead.transform(), .fieldOfView = 50});
+    play.AddComponent<platform::VirtualCamera>(
+        platform::VirtualCamera::Definition{.follow = &character.transform(),
+                                            .followOffset = {0, 12, -9},
+                                            .lookAt = &ahead.transform(),
+                                            .fieldOfView = 50});
     platform::Ref<platform::Camera> camera = main->GetComponent<platform::Camera>();
     main->AddComponent<platform::CameraRig>(platform::CameraRig::Definition{
-        .defaultBlend = {.duration = 0.8f},
-        .applyFieldOfView = [camera](float fov) {
+        .defaultBlend = {.duration = 0.8f}, .applyFieldOfView = [camera](float fov) {
             if (camera) camera->fieldOfView = fov;
         }});
 }
@@ -75,9 +77,11 @@ void Joystick(platform::Scene& scene) {
     canvas.AddComponent<platform::Canvas>();
     auto& area = platform::UIRect::CreateChild(canvas, "Joystick", {.fillParent = true});
     auto& ring = platform::UIRect::CreateChild(area.object(), "Background", {.size = {300, 300}}, {0, -560});
-    ring.object().AddComponent<platform::Image>({.color = {1, 1, 1, 0.85f}, .sprite = art::Ring(), .raycastTarget = false});
+    ring.object().AddComponent<platform::Image>(
+        {.color = {1, 1, 1, 0.85f}, .sprite = art::Ring(), .raycastTarget = false});
     auto& knob = platform::UIRect::CreateChild(ring.object(), "Handle", {.size = {130, 130}});
-    knob.object().AddComponent<platform::Image>({.color = {1, 1, 1, 0.95f}, .sprite = art::Disc(), .raycastTarget = false});
+    knob.object().AddComponent<platform::Image>(
+        {.color = {1, 1, 1, 0.95f}, .sprite = art::Disc(), .raycastTarget = false});
     area.object().AddComponent<FloatingJoystick>(
         {.handleRange = 1, .deadZone = 0.05f, .background = &ring, .handle = &knob});
 }
@@ -89,8 +93,9 @@ void BuildGardenPlay(platform::Scene& scene, const GardenStage& stage) {
     DesignerValues(stats);
     stats.environments = {stage.root};
 
-    auto& character = platform::Instantiate(CharacterTemplate(stage.startPoint), stage.startPoint->transform().position(),
-                                            platform::Quaternion{1, 0, 0, 0});
+    auto& character =
+        platform::Instantiate(CharacterTemplate(stage.startPoint), stage.startPoint->transform().position(),
+                              platform::Quaternion{1, 0, 0, 0});
     if (stage.meadow) {
         auto* bend = stage.meadow->transform().Find("Sensor");
         auto* probe = character.transform().Find("ModelHolder/Gear/LawnMower/TerrainProbe");

@@ -1,5 +1,6 @@
 #include "content/scenes/GardenScenery.h"
 
+#include "content/art/Parts.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -8,8 +9,8 @@
 #include "platform/render/Primitives.h"
 
 using platform::Color;
-using platform::PrimitiveType;
 using platform::Primitives;
+using platform::PrimitiveType;
 using platform::Transform;
 using platform::Vector3;
 
@@ -25,35 +26,30 @@ constexpr Color kWall{0.96f, 0.87f, 0.70f, 1};
 constexpr Color kRoof{0.78f, 0.33f, 0.26f, 1};
 constexpr Color kGlass{0.55f, 0.78f, 0.92f, 1};
 
-platform::SceneObject& Place(PrimitiveType type, const char* name, Color color, Vector3 position, Vector3 scale,
-                             platform::Transform* parent, bool solid = true) {
-    auto& object = Primitives::Create(type, {.name = name, .color = color, .parent = parent, .withCollider = solid});
-    object.transform().SetLocalPosition(position);
-    object.transform().SetLocalScale(scale);
-    return object;
-}
-
 void Tree(platform::Transform& props, Vector3 at, float height) {
     auto& tree = props.object().AddChild("Tree");
     tree.transform().SetLocalPosition(at);
-    Place(PrimitiveType::Cylinder, "Trunk", kBark, {0, height * 0.25f, 0}, {0.5f, height * 0.5f, 0.5f},
-          &tree.transform());
+    art::SolidPart(PrimitiveType::Cylinder, "Trunk", kBark, tree.transform(), {0, height * 0.25f, 0},
+                   {0.5f, height * 0.5f, 0.5f});
     // Only the trunk stops the character: the crown hangs above its head.
-    Place(PrimitiveType::Cone, "Crown", kLeaves, {0, height * 0.5f, 0}, {2.4f, height, 2.4f}, &tree.transform(), false);
+    art::Part(PrimitiveType::Cone, "Crown", kLeaves, tree.transform(), {0, height * 0.5f, 0},
+              {2.4f, height, 2.4f});
 }
 
 void FenceRow(platform::Transform& props, float x, float fromZ, float toZ) {
     for (float z = fromZ; z <= toZ; z += 2.0f) {
-        Place(PrimitiveType::Cube, "Post", kFence, {x, 0.5f, z}, {0.2f, 1.0f, 0.2f}, &props);
+        art::SolidPart(PrimitiveType::Cube, "Post", kFence, props, {x, 0.5f, z}, {0.2f, 1.0f, 0.2f});
     }
-    Place(PrimitiveType::Cube, "Rail", kFence, {x, 0.7f, (fromZ + toZ) * 0.5f}, {0.1f, 0.12f, toZ - fromZ}, &props);
+    art::SolidPart(PrimitiveType::Cube, "Rail", kFence, props, {x, 0.7f, (fromZ + toZ) * 0.5f},
+                   {0.1f, 0.12f, toZ - fromZ});
 }
 
 void FenceAcross(platform::Transform& props, float z, float fromX, float toX) {
     for (float x = fromX; x <= toX; x += 2.0f) {
-        Place(PrimitiveType::Cube, "Post", kFence, {x, 0.5f, z}, {0.2f, 1.0f, 0.2f}, &props);
+        art::SolidPart(PrimitiveType::Cube, "Post", kFence, props, {x, 0.5f, z}, {0.2f, 1.0f, 0.2f});
     }
-    Place(PrimitiveType::Cube, "Rail", kFence, {(fromX + toX) * 0.5f, 0.7f, z}, {toX - fromX, 0.12f, 0.1f}, &props);
+    art::SolidPart(PrimitiveType::Cube, "Rail", kFence, props, {(fromX + toX) * 0.5f, 0.7f, z},
+                   {toX - fromX, 0.12f, 0.1f});
 }
 
 } // namespace
@@ -74,17 +70,18 @@ void BuildGardenScenery(platform::Scene& scene) {
     Transform& p = props.transform();
     // Flat things (ground, paths) and things on the walls are decoration only: the walls,
     // fences and trunks are what the character bumps into.
-    Place(PrimitiveType::Plane, "Ground", kGrassGround, {-3, 0, 12}, {4.4f, 1, 5.6f}, &p, false);
-    Place(PrimitiveType::Cube, "GatePath", kPath, {-8, 0.01f, -8}, {2.4f, 0.02f, 6}, &p, false);
-    Place(PrimitiveType::Cube, "SidePath", kPath, {-1, 0.01f, 12}, {1.8f, 0.02f, 34}, &p, false);
-    Place(PrimitiveType::Cube, "Porch", kPath, {-8, 0.01f, 28.5f}, {12, 0.02f, 3}, &p, false);
+    art::Part(PrimitiveType::Plane, "Ground", kGrassGround, p, {-3, 0, 12}, {4.4f, 1, 5.6f});
+    art::Part(PrimitiveType::Cube, "GatePath", kPath, p, {-8, 0.01f, -8}, {2.4f, 0.02f, 6});
+    art::Part(PrimitiveType::Cube, "SidePath", kPath, p, {-1, 0.01f, 12}, {1.8f, 0.02f, 34});
+    art::Part(PrimitiveType::Cube, "Porch", kPath, p, {-8, 0.01f, 28.5f}, {12, 0.02f, 3});
 
     auto& house = props.AddChild("HouseShell");
     house.transform().SetLocalPosition({-8, 0, 33.5f});
-    Place(PrimitiveType::Cube, "Walls", kWall, {0, 2, 0}, {12, 4, 7}, &house.transform());
-    Place(PrimitiveType::Cube, "Door", kBark, {0, 1.1f, -3.51f}, {1.4f, 2.2f, 0.05f}, &house.transform(), false);
+    art::SolidPart(PrimitiveType::Cube, "Walls", kWall, house.transform(), {0, 2, 0}, {12, 4, 7});
+    art::Part(PrimitiveType::Cube, "Door", kBark, house.transform(), {0, 1.1f, -3.51f}, {1.4f, 2.2f, 0.05f});
     for (float x : {-3.8f, 3.8f}) {
-        Place(PrimitiveType::Cube, "Window", kGlass, {x, 2.3f, -3.51f}, {1.6f, 1.2f, 0.05f}, &house.transform(), false);
+        art::Part(PrimitiveType::Cube, "Window", kGlass, house.transform(), {x, 2.3f, -3.51f},
+                  {1.6f, 1.2f, 0.05f});
     }
     // A four-sided cone turned by 45° is a square hip roof; the pivot stretches it over the
     // walls with a little eave, its base on their top.
@@ -92,14 +89,17 @@ void BuildGardenScenery(platform::Scene& scene) {
     roofPivot.transform().SetLocalPosition({0, 4 + 1.6f, 0});
     roofPivot.transform().SetLocalScale({13.5f, 3.2f, 8.5f});
     // The walls stop the character; a collider fitted to the roof would reach far past them.
-    auto& roof = Primitives::Create(PrimitiveType::Cone,
-                                    {.name = "Roof", .color = kRoof, .parent = &roofPivot.transform(), .withCollider = false});
+    auto& roof = Primitives::Create(
+        PrimitiveType::Cone,
+        {.name = "Roof", .color = kRoof, .parent = &roofPivot.transform(), .withCollider = false});
     roof.GetComponent<platform::MeshFilter>()->SetMesh(platform::PrimitiveMesh::Cone(4, 0.5f, 1));
     roof.transform().SetLocalEulerAngles({0, 45, 0});
     roof.transform().SetLocalScale({1.4142f, 1, 1.4142f});
 
-    for (float z : {-2.0f, 8.0f, 18.0f, 28.0f}) Tree(p, {-19, 0, z}, 4.0f + z * 0.05f);
-    for (float z : {2.0f, 12.0f, 22.0f, 32.0f}) Tree(p, {13, 0, z}, 4.5f);
+    for (float z : {-2.0f, 8.0f, 18.0f, 28.0f})
+        Tree(p, {-19, 0, z}, 4.0f + z * 0.05f);
+    for (float z : {2.0f, 12.0f, 22.0f, 32.0f})
+        Tree(p, {13, 0, z}, 4.5f);
     FenceRow(p, -16.5f, -11, 37);
     FenceRow(p, 10.5f, -11, 37);
     FenceAcross(p, 37, -16.5f, 10.5f);

@@ -9,6 +9,7 @@
 #include "_Behavioral/AITransformPointRefferer.h"
 #include "_Behavioral/GrassMonetTurner.h"
 #include "_Behavioral/StackManager.h"
+#include "content/art/Parts.h"
 #include "content/props/TriggerSwitch.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -25,9 +26,10 @@
 #include "platform/render/Terrain.h"
 #include "platform/render/TerrainData.h"
 
+using art::Part;
 using platform::Color;
-using platform::PrimitiveType;
 using platform::Primitives;
+using platform::PrimitiveType;
 using platform::SceneObject;
 using platform::Transform;
 using platform::Vector3;
@@ -55,16 +57,10 @@ constexpr Color kStone{0.78f, 0.76f, 0.72f, 1};
 constexpr Color kPetals[] = {{0.98f, 0.45f, 0.55f, 1}, {0.99f, 0.85f, 0.30f, 1}, {0.70f, 0.55f, 0.95f, 1}};
 constexpr Color kLeaves{0.28f, 0.55f, 0.25f, 1};
 // Each area's grass a little tougher and a little darker than the one before it.
-constexpr Color kLawnColours[] = {{0.40f, 0.72f, 0.26f, 1}, {0.33f, 0.64f, 0.24f, 1}, {0.27f, 0.56f, 0.22f, 1}};
+constexpr Color kLawnColours[] = {
+    {0.40f, 0.72f, 0.26f, 1}, {0.33f, 0.64f, 0.24f, 1}, {0.27f, 0.56f, 0.22f, 1}};
 
 const char* const kGrassLayer = "Ground";
-
-SceneObject& Place(PrimitiveType type, const char* name, Color color, Transform& parent, Vector3 at, Vector3 scale) {
-    auto& object = Primitives::Create(type, {.name = name, .color = color, .parent = &parent, .withCollider = false});
-    object.transform().SetLocalPosition(at);
-    object.transform().SetLocalScale(scale);
-    return object;
-}
 
 // A grass bale: what a mowed share of a patch turns into. It appears at the character with
 // scale zero; carrying and selling it come with the bundles' own behaviour.
@@ -72,29 +68,31 @@ platform::Template GrassBale() {
     return {.name = "GrassBale", .build = [](SceneObject& root) {
                 root.SetTag("GreenDollar");
                 root.AddComponent<StackManager>();
-                Place(PrimitiveType::Cylinder, "Bale", kBale, root.transform(), {0, 0, 0}, {0.6f, 0.5f, 0.6f});
-                Place(PrimitiveType::Cube, "Band", {0.75f, 0.25f, 0.2f, 1}, root.transform(), {0, 0, 0},
-                      {0.62f, 0.08f, 0.62f});
+                Part(PrimitiveType::Cylinder, "Bale", kBale, root.transform(), {0, 0, 0}, {0.6f, 0.5f, 0.6f});
+                Part(PrimitiveType::Cube, "Band", {0.75f, 0.25f, 0.2f, 1}, root.transform(), {0, 0, 0},
+                     {0.62f, 0.08f, 0.62f});
             }};
 }
 
 // A patch is a unit plane stretched to its size, so the grass, the trigger and the mask's
 // mapping all follow the object's scale.
-SceneObject& Patch(Transform& garden, const char* name, float z, Color colour, Transform& spots, float cutCounter) {
+SceneObject& Patch(Transform& garden, const char* name, float z, Color colour, Transform& spots,
+                   float cutCounter) {
     auto& patch = garden.object().AddChild(name);
     patch.transform().SetLocalPosition({0, 0.01f, z});
     patch.transform().SetLocalScale({kAreaWidth, 1, kPatchDepth});
     patch.AddComponent<platform::MeshFilter>(platform::PrimitiveMesh::Plane(1, 8));
-    auto lawn = platform::Material::Create({.name = std::string("Lawn ") + name, .shader = "Grass", .color = colour});
+    auto lawn =
+        platform::Material::Create({.name = std::string("Lawn ") + name, .shader = "Grass", .color = colour});
     lawn->SetFloat("_GrassHeight", kGrassHeight);
     auto& renderer = patch.AddComponent<platform::MeshRenderer>(lawn);
     patch.AddComponent<platform::BoxCollider>({.center = {0, 1, 0}, .size = {1, 2, 1}, .isTrigger = true});
     auto& activator = patch.AddComponent<GrassPatchActivator>();
-    activator._removeCanvas = &patch.AddComponent<platform::PaintCanvas>(
-        {.textureSlot = "_NoGrassTex",
-         .width = static_cast<int>(kAreaWidth) * kTexelsPerUnit,
-         .height = static_cast<int>(kPatchDepth) * kTexelsPerUnit,
-         .format = platform::TextureFormat::R8});
+    activator._removeCanvas =
+        &patch.AddComponent<platform::PaintCanvas>({.textureSlot = "_NoGrassTex",
+                                                    .width = static_cast<int>(kAreaWidth) * kTexelsPerUnit,
+                                                    .height = static_cast<int>(kPatchDepth) * kTexelsPerUnit,
+                                                    .format = platform::TextureFormat::R8});
     activator.grass = GrassBale();
     auto& checker = patch.AddComponent<PercentageChecker>();
     checker._meshRenderer = &renderer;
@@ -109,7 +107,8 @@ SceneObject& Spots(Transform& garden, float side) {
     spots.transform().SetLocalPosition({side * (kAreaWidth * 0.5f + 1.2f), 0, -kAreaDepth * 0.5f + 0.6f});
     for (int i = 0; i < 12; ++i) {
         auto& spot = spots.AddChild("Spot" + std::to_string(i));
-        spot.transform().SetLocalPosition({side * 0.8f * static_cast<float>(i % 2), 0.3f, 0.95f * static_cast<float>(i / 2)});
+        spot.transform().SetLocalPosition(
+            {side * 0.8f * static_cast<float>(i % 2), 0.3f, 0.95f * static_cast<float>(i / 2)});
     }
     return spots;
 }
@@ -118,7 +117,8 @@ void Border(Transform& garden, int seed) {
     auto& border = garden.object().AddChild("Border");
     for (int i = 0; i < 8; ++i) {
         const float x = kAreaWidth * ((static_cast<float>(i) + 0.5f) / 8 - 0.5f);
-        Place(PrimitiveType::Cylinder, "Stone", kStone, border.transform(), {x, 0.02f, 0}, {0.8f, 0.04f, 0.7f});
+        Part(PrimitiveType::Cylinder, "Stone", kStone, border.transform(), {x, 0.02f, 0},
+             {0.8f, 0.04f, 0.7f});
     }
     const float half = kAreaWidth * 0.5f;
     for (int i = 0; i < 13; ++i) {
@@ -126,9 +126,10 @@ void Border(Transform& garden, int seed) {
             const float z = -kAreaDepth * 0.5f + 0.3f + static_cast<float>(i) * 0.62f;
             auto& flower = border.AddChild("Flower");
             flower.transform().SetLocalPosition({side * (half + 0.4f), 0, z});
-            Place(PrimitiveType::Cylinder, "Stem", kLeaves, flower.transform(), {0, 0.2f, 0}, {0.06f, 0.4f, 0.06f});
-            Place(PrimitiveType::Sphere, "Bloom", kPetals[(i + seed + (side > 0)) % 3], flower.transform(),
-                  {0, 0.45f, 0}, Vector3(0.26f));
+            Part(PrimitiveType::Cylinder, "Stem", kLeaves, flower.transform(), {0, 0.2f, 0},
+                 {0.06f, 0.4f, 0.06f});
+            Part(PrimitiveType::Sphere, "Bloom", kPetals[(i + seed + (side > 0)) % 3], flower.transform(),
+                 {0, 0.45f, 0}, Vector3(0.26f));
         }
     }
 }
@@ -140,10 +141,12 @@ void Turners(Transform& garden) {
             const float x = kAreaWidth * ((static_cast<float>(column) + 0.5f) / kTurnersAcross - 0.5f);
             // Two rows on each bed, none on the stones between them.
             const float bed = row < kTurnersDeep / 2 ? -1.0f : 1.0f;
-            const float inBed = (static_cast<float>(row % (kTurnersDeep / 2)) + 0.5f) / (kTurnersDeep / 2) - 0.5f;
+            const float inBed =
+                (static_cast<float>(row % (kTurnersDeep / 2)) + 0.5f) / (kTurnersDeep / 2) - 0.5f;
             const float z = bed * (kPatchDepth + kBedGap) * 0.5f + inBed * kPatchDepth;
             turner.transform().SetLocalPosition({x, 0, z});
-            turner.AddComponent<platform::BoxCollider>({.center = {0, 0.5f, 0}, .size = {1.2f, 1, 1.2f}, .isTrigger = true});
+            turner.AddComponent<platform::BoxCollider>(
+                {.center = {0, 0.5f, 0}, .size = {1.2f, 1, 1.2f}, .isTrigger = true});
             turner.AddComponent<GrassMonetTurner>();
         }
     }
@@ -153,10 +156,12 @@ SceneObject& Garden(Transform& stage, int index) {
     auto& garden = stage.object().AddChild("Garden" + std::to_string(index + 1));
     garden.transform().SetLocalPosition(
         {kLawnX, 0, kAreaStartZ + kAreaDepth * 0.5f + static_cast<float>(index) * (kAreaDepth + kAreaGap)});
-    const float side = index % 2 == 0 ? 1.0f : -1.0f; // bales on alternate sides, so rows don't crowd the path
+    const float side =
+        index % 2 == 0 ? 1.0f : -1.0f; // bales on alternate sides, so rows don't crowd the path
 
     auto& area = garden.AddChild("Area");
-    area.AddComponent<platform::BoxCollider>({.center = {0, 1, 0}, .size = {kAreaWidth, 2, kAreaDepth}, .isTrigger = true});
+    area.AddComponent<platform::BoxCollider>(
+        {.center = {0, 1, 0}, .size = {kAreaWidth, 2, kAreaDepth}, .isTrigger = true});
     auto& data = area.AddComponent<AreaDataHolder>();
     data.particleNumber = index;
     data.grassPower = 1.5f + static_cast<float>(index);
@@ -209,7 +214,8 @@ GardenStage BuildGardenStage(platform::Scene& scene) {
 
     auto& refferer = scene.CreateObject("WaypointRegistry").AddComponent<AITransformPointRefferer>();
     GardenTransforms level;
-    for (int i = 0; i < kAreas; ++i) level.gardens.push_back(&Garden(root.transform(), i));
+    for (int i = 0; i < kAreas; ++i)
+        level.gardens.push_back(&Garden(root.transform(), i));
     refferer.gardenTransforms.push_back(level);
 
     auto& start = root.AddChild("StartPoint");

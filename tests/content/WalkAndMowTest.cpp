@@ -37,19 +37,22 @@ RunResult PlayScenario(const std::filesystem::path& scenario) {
     options.dataDir = dataDir;
     std::ostringstream out;
     RunResult run;
-    run.exitCode = platform::RunGame(options, {.addScenes = AddBuildScenes, .registerEvents = RegisterScenarioEvents}, out);
+    run.exitCode = platform::RunGame(
+        options, {.addScenes = AddBuildScenes, .registerEvents = RegisterScenarioEvents}, out);
     std::filesystem::remove_all(dataDir);
     platform::ScenarioRunner::ClearEvents();
     EventManager::ClearAll();
     std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) run.printed.push_back(nlohmann::json::parse(line));
+    for (std::string line; std::getline(lines, line);)
+        run.printed.push_back(nlohmann::json::parse(line));
     return run;
 }
 
 } // namespace
 
 TEST(WalkAndMow, HoldingTheStickUpMowsIntoTheLawnAndStoresTheFirstRun) {
-    const RunResult run = PlayScenario(std::filesystem::path(MOWHOUSE_SOURCE_DIR) / "scenarios" / "walk-and-mow.txt");
+    const RunResult run =
+        PlayScenario(std::filesystem::path(MOWHOUSE_SOURCE_DIR) / "scenarios" / "walk-and-mow.txt");
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.printed.size(), 2u) << "a probe and a dump";
 
@@ -61,7 +64,9 @@ TEST(WalkAndMow, HoldingTheStickUpMowsIntoTheLawnAndStoresTheFirstRun) {
     EXPECT_FLOAT_EQ(probe["position"][1].get<float>(), 0.0f) << "on the ground";
 
     const auto& lines = platform::Log::Lines();
-    EXPECT_GE(std::count_if(lines.begin(), lines.end(), [](const platform::LogLine& l) { return l.text == "CIMMM"; }), 1)
+    EXPECT_GE(std::count_if(lines.begin(), lines.end(),
+                            [](const platform::LogLine& l) { return l.text == "CIMMM"; }),
+              1)
         << "mowing paid at least one bale";
     EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 
