@@ -3,5 +3,6 @@
 #include "platform/app/App.h"
 
 int main(int argc, char** argv) {
-    return platform::RunGameMain(argc, argv, {.addScenes = AddBuildScenes, .registerEvents = RegisterScenarioEvents});
+    return platform::RunGameMain(argc, argv,
+                                 {.addScenes = AddBuildScenes, .registerEvents = RegisterScenarioEvents});
 }

@@ -19,7 +19,8 @@ struct Host : Component {};
 Routine LongWait() { co_await Wait(1e9f); } // never due however long the benchmark runs
 
 Routine EveryFrame() {
-    for (;;) co_await NextFrame();
+    for (;;)
+        co_await NextFrame();
 }
 
 void RunWithRoutines(benchmark::State& state, Routine (*make)()) {
@@ -28,9 +29,11 @@ void RunWithRoutines(benchmark::State& state, Routine (*make)()) {
     engine.scenes().Add("Bench", [](Scene&) {});
     engine.Start(0);
     auto& host = engine.scene()->CreateObject("Host").AddComponent<Host>();
-    for (int i = 0; i < state.range(0); ++i) host.StartRoutine(make());
+    for (int i = 0; i < state.range(0); ++i)
+        host.StartRoutine(make());
     engine.Frame();
-    for (auto _ : state) engine.Frame();
+    for (auto _ : state)
+        engine.Frame();
     state.counters["routines"] = static_cast<double>(engine.routines().Count());
 }
 
@@ -43,13 +46,17 @@ void BM_FrameWithWaitingRoutinesAndRunningTweens(benchmark::State& state) {
     engine.scenes().Add("Bench", [](Scene&) {});
     engine.Start(0);
     auto& host = engine.scene()->CreateObject("Host").AddComponent<Host>();
-    for (int i = 0; i < 10000; ++i) host.StartRoutine(LongWait());
+    for (int i = 0; i < 10000; ++i)
+        host.StartRoutine(LongWait());
     std::vector<SceneObject*> movers;
-    for (int i = 0; i < 10000; ++i) movers.push_back(&engine.scene()->CreateObject("Mover"));
+    for (int i = 0; i < 10000; ++i)
+        movers.push_back(&engine.scene()->CreateObject("Mover"));
     // Long enough that no tween ends however many frames the benchmark runs.
-    for (SceneObject* mover : movers) Tween::Move(mover->transform(), {10, 0, 10}, 1e6f);
+    for (SceneObject* mover : movers)
+        Tween::Move(mover->transform(), {10, 0, 10}, 1e6f);
     engine.Frame();
-    for (auto _ : state) engine.Frame();
+    for (auto _ : state)
+        engine.Frame();
     state.counters["tweens"] = static_cast<double>(TweenSystem::ActiveCount());
     state.counters["routines"] = static_cast<double>(engine.routines().Count());
 }

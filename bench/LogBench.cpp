@@ -5,7 +5,8 @@
 
 static void BM_LogKeptLine(benchmark::State& state) {
     platform::Log::SetEcho(false);
-    for (auto _ : state) platform::Log::Debug("CIMMM");
+    for (auto _ : state)
+        platform::Log::Debug("CIMMM");
     platform::Log::Clear();
 }
 BENCHMARK(BM_LogKeptLine);

@@ -27,7 +27,7 @@ struct Zone : Component {
 };
 
 class Garden {
-  public:
+public:
     explicit Garden(bool withTriggers) {
         Log::SetEcho(false);
         Time::fixedDeltaTime = 0.02f;

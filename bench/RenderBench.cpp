@@ -14,8 +14,8 @@
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/RenderModule.h"
-#include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/GlGrassFields.h"
+#include "platform/render/gl/GlRenderer.h"
 
 using namespace platform;
 
@@ -46,8 +46,10 @@ void RunSmokeScene(benchmark::State& state, Backend kind, bool cutEverything) {
         const auto scene = gltest::GlSmokeScene::Build();
         if (cutEverything) scene.mask->Fill(Color::White());
         engine.Frame(); // uploads and scatters happen once, before the figure
-        for (auto _ : state) engine.Frame();
-        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        for (auto _ : state)
+            engine.Frame();
+        state.counters["fps"] =
+            benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
         state.counters["drawCalls"] = render.lastFrame().drawCalls;
         state.counters["blades"] = cutEverything ? 0 : 64 * GlGrassFields::kDensity;
     }

@@ -32,7 +32,8 @@ public:
 
 std::vector<std::string> Keys(int count) {
     std::vector<std::string> keys;
-    for (int i = 0; i < count; ++i) keys.push_back("Key" + std::to_string(i));
+    for (int i = 0; i < count; ++i)
+        keys.push_back("Key" + std::to_string(i));
     return keys;
 }
 
@@ -45,7 +46,8 @@ void BM_StoreFrameOf100WritesAndCommit(benchmark::State& state) {
     int value = 0;
     for (auto _ : state) {
         ++value;
-        for (const auto& key : keys) store->SetInt(key, value);
+        for (const auto& key : keys)
+            store->SetInt(key, value);
         store->Commit();
     }
     state.counters["commits"] = store->CommitCount();

@@ -33,7 +33,7 @@
 namespace platform {
 
 class Animator : public Component {
-  public:
+public:
     Animator() = default;
     /// Runs `controller`, each layer in its default state.
     explicit Animator(std::shared_ptr<const AnimatorController> controller);
@@ -79,7 +79,7 @@ class Animator : public Component {
 
     void Update() override;
 
-  private:
+private:
     struct Condition {
         int parameter;
         bool value;

@@ -19,7 +19,7 @@ namespace platform {
 enum class Arm { Left, Right };
 
 class ArmIK : public Component {
-  public:
+public:
     struct Definition {
         Ref<Transform> leftHand{};
         Ref<Transform> rightHand{};
@@ -44,7 +44,7 @@ class ArmIK : public Component {
 
     void LateUpdate() override;
 
-  private:
+private:
     struct Solver {
         Ref<Transform> hand;
         Ref<Transform> target;

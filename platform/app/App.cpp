@@ -73,7 +73,8 @@ int RunGame(const RunOptions& options, const GameContent& content, std::ostream&
     }
     if (options.screenshot) {
         if (!window) {
-            Log::Warning("--screenshot " + options.screenshot->string() + ": a headless run draws nothing; not written");
+            Log::Warning("--screenshot " + options.screenshot->string() +
+                         ": a headless run draws nothing; not written");
         } else if (!window->Screenshot(*options.screenshot) && exitCode == 0) {
             exitCode = 2;
         }

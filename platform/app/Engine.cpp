@@ -57,12 +57,14 @@ void Engine::ResetClock() {
 
 void Engine::Start(int index) {
     scenes_.LoadNow(index);
-    for (auto& m : modules_) m->SceneLoaded();
+    for (auto& m : modules_)
+        m->SceneLoaded();
 }
 
 void Engine::RunFor(double seconds) {
     const double end = Time::timeAsDouble + seconds - 1e-9;
-    while (Time::timeAsDouble < end) Frame();
+    while (Time::timeAsDouble < end)
+        Frame();
 }
 
 void Engine::Frame(double deltaTime) {
@@ -80,7 +82,8 @@ void Engine::Frame(double deltaTime) {
 
     // 1. input and UI pointer events
     PublisherSdk::OnFrame(Time::frameCount);
-    for (auto& m : modules_) m->ReadInput();
+    for (auto& m : modules_)
+        m->ReadInput();
 
     // 2. pending Starts
     if (Scene* s = scene()) s->RunPendingStarts();
@@ -101,16 +104,19 @@ void Engine::Frame(double deltaTime) {
     if (Scene* s = scene()) s->LateUpdateAll();
 
     // 8. rendering
-    for (auto& m : modules_) m->Render();
+    for (auto& m : modules_)
+        m->Render();
 
     // 9. end of frame: routines, deferred destruction, a pending scene switch
     routines_.ResumeEndOfFrame();
-    for (auto& m : modules_) m->EndOfFrame();
+    for (auto& m : modules_)
+        m->EndOfFrame();
     if (Scene* s = scene()) s->ProcessDestroyQueue();
     const Scene* before = scene();
     scenes_.ProcessPending();
     if (scene() != before) {
-        for (auto& m : modules_) m->SceneLoaded();
+        for (auto& m : modules_)
+            m->SceneLoaded();
     }
 
     // 10. one transaction for the frame's writes
@@ -134,7 +140,8 @@ void Engine::RunFixedSteps() {
         Time::inFixedTimeStep = true;
         if (Scene* s = scene()) s->FixedUpdateAll();
         routines_.ResumeFixedStep();
-        for (auto& m : modules_) m->FixedStep();
+        for (auto& m : modules_)
+            m->FixedStep();
         Time::inFixedTimeStep = false;
         ++lastFixedSteps_;
     }

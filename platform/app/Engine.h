@@ -52,14 +52,12 @@ public:
     [[nodiscard]] PreferenceStore& store() noexcept { return *store_; }
 
     /// Adds a facility that takes part in every frame; it lives as long as the engine.
-    template <typename T>
-    T& AddModule(std::unique_ptr<T> module) {
+    template <typename T> T& AddModule(std::unique_ptr<T> module) {
         T& ref = *module;
         modules_.push_back(std::move(module));
         return ref;
     }
-    template <typename T>
-    [[nodiscard]] T* FindModule() const {
+    template <typename T> [[nodiscard]] T* FindModule() const {
         for (const auto& m : modules_) {
             if (auto* t = dynamic_cast<T*>(m.get())) return t;
         }

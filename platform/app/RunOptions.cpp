@@ -5,8 +5,7 @@
 namespace platform {
 namespace {
 
-template <typename T>
-bool ParseNumber(const std::string& text, T& out) {
+template <typename T> bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, error] = std::from_chars(text.data(), end, out);
     return error == std::errc{} && ptr == end;
@@ -49,7 +48,8 @@ std::variant<RunOptions, std::string> ParseRunOptions(const std::vector<std::str
             options.screenshot = *v;
         } else if (arg == "--scene") {
             auto v = value();
-            if (!v || !ParseNumber(*v, options.scene) || options.scene < 0) return missing("a build index (0, 1, 2 …)");
+            if (!v || !ParseNumber(*v, options.scene) || options.scene < 0)
+                return missing("a build index (0, 1, 2 …)");
         } else if (arg == "--seed") {
             auto v = value();
             if (!v || !ParseNumber(*v, options.seed)) return missing("a whole number");

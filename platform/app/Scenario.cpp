@@ -20,7 +20,8 @@ bool ParseFloat(const std::string& text, double& out) {
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> words;
-    for (std::string word; in >> word;) words.push_back(word);
+    for (std::string word; in >> word;)
+        words.push_back(word);
     return words;
 }
 
@@ -28,7 +29,8 @@ std::vector<std::string> Words(const std::string& line) {
 void StripComment(std::string& line) {
     for (std::size_t i = 0; i < line.size(); ++i) {
         if (line[i] != '#') continue;
-        const bool namesChild = i + 1 < line.size() && std::isdigit(static_cast<unsigned char>(line[i + 1])) &&
+        const bool namesChild = i + 1 < line.size() &&
+                                std::isdigit(static_cast<unsigned char>(line[i + 1])) &&
                                 line.find_first_not_of(" \t") != i;
         if (!namesChild) {
             line.erase(i);
@@ -49,7 +51,9 @@ std::variant<Scenario, std::string> ParseScenario(std::string_view text, std::st
         StripComment(line);
         const auto words = Words(line);
         if (words.empty()) continue;
-        auto fail = [&](const std::string& why) { return source + ":" + std::to_string(number) + ": " + why; };
+        auto fail = [&](const std::string& why) {
+            return source + ":" + std::to_string(number) + ": " + why;
+        };
         const std::string& name = words[0];
         ScenarioCommand command{Kind::Quit, number, 0, 0, 0, {}};
         auto expect = [&](std::size_t count) { return words.size() == count + 1; };
@@ -61,8 +65,8 @@ std::variant<Scenario, std::string> ParseScenario(std::string_view text, std::st
             command.kind = Kind::Wait;
         } else if (name == "press" || name == "move") {
             double x = 0, y = 0;
-            if (!expect(2) || !ParseFloat(words[1], x) || !ParseFloat(words[2], y) || x < 0 || x > 1 || y < 0 ||
-                y > 1) {
+            if (!expect(2) || !ParseFloat(words[1], x) || !ParseFloat(words[2], y) || x < 0 || x > 1 ||
+                y < 0 || y > 1) {
                 return fail(name + " needs X Y between 0 and 1");
             }
             command.kind = name == "press" ? Kind::Press : Kind::Move;
@@ -71,7 +75,8 @@ std::variant<Scenario, std::string> ParseScenario(std::string_view text, std::st
         } else if (name == "release" || name == "dump" || name == "quit") {
             if (!expect(0)) return fail(name + " takes no argument");
             command.kind = name == "release" ? Kind::Release : name == "dump" ? Kind::Dump : Kind::Quit;
-        } else if (name == "key" || name == "click" || name == "raise" || name == "probe" || name == "screenshot") {
+        } else if (name == "key" || name == "click" || name == "raise" || name == "probe" ||
+                   name == "screenshot") {
             // A path may hold spaces ("Canvas/Upgrade Panel"); everything after the command is the argument.
             const auto start = line.find(name) + name.size();
             std::string argument = line.substr(start);

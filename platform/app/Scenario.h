@@ -1,6 +1,7 @@
 #pragma once
 // Scenario: a script of what a player (or a test) does, one command a line, '#' starts a
-// comment (but "#2" inside a path names child 2). The whole file is checked before the run starts, so a typo fails at once.
+// comment (but "#2" inside a path names child 2). The whole file is checked before the run starts, so a typo
+// fails at once.
 //
 //   wait S            run S seconds of game time
 //   press X Y         the primary pointer goes down at (X, Y), 0..1 from the top left

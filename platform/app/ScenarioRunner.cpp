@@ -77,7 +77,8 @@ void ScenarioRunner::Run(const ScenarioCommand& command, Engine& engine) {
         break;
     case Kind::Click:
         if (!hooks_.click) return unavailable("the UI");
-        if (!hooks_.click(command.argument)) Fail(command, "no button to click at '" + command.argument + "'");
+        if (!hooks_.click(command.argument))
+            Fail(command, "no button to click at '" + command.argument + "'");
         break;
     case Kind::Raise: {
         auto it = Events().find(command.argument);
@@ -98,13 +99,16 @@ void ScenarioRunner::Run(const ScenarioCommand& command, Engine& engine) {
         out_ << StateDump::Probe(*object, command.argument).dump() << '\n' << std::flush;
         break;
     }
-    case Kind::Dump: out_ << StateDump::Dump(engine.store()).dump() << '\n' << std::flush; break;
+    case Kind::Dump:
+        out_ << StateDump::Dump(engine.store()).dump() << '\n' << std::flush;
+        break;
     case Kind::Screenshot:
         if (!hooks_.screenshot) return unavailable("a screenshot (it needs a window)");
         if (!hooks_.screenshot(command.argument)) Fail(command, "could not write " + command.argument);
         break;
     case Kind::Wait:
-    case Kind::Quit: break; // handled by Advance
+    case Kind::Quit:
+        break; // handled by Advance
     }
 }
 

@@ -18,7 +18,8 @@ std::vector<std::function<void(const SceneObject&, nlohmann::json&)>>& Extension
 }
 
 nlohmann::json Triple(const Vector3& v) {
-    return nlohmann::json::array({StateDump::ShortFloat(v.x), StateDump::ShortFloat(v.y), StateDump::ShortFloat(v.z)});
+    return nlohmann::json::array(
+        {StateDump::ShortFloat(v.x), StateDump::ShortFloat(v.y), StateDump::ShortFloat(v.z)});
 }
 
 } // namespace
@@ -29,7 +30,6 @@ double StateDump::ShortFloat(float value) {
     *result.ptr = '\0';
     const double shortest = std::strtod(text, nullptr);
     return shortest == 0.0 ? 0.0 : shortest; // no "-0.0" in the lines
-
 }
 
 nlohmann::json StateDump::Dump(const PreferenceStore& store) {
@@ -60,7 +60,8 @@ nlohmann::json StateDump::Probe(const SceneObject& object, const std::string& pa
     line["rotation"] = Triple(t.eulerAngles());
     line["scale"] = Triple(t.localScale());
     line["children"] = t.childCount();
-    for (const auto& extension : Extensions()) extension(object, line);
+    for (const auto& extension : Extensions())
+        extension(object, line);
     return line;
 }
 

@@ -17,7 +17,8 @@ bool IsDisplaylessDriver(std::string_view driver) { return driver == "offscreen"
 
 void AskForContext(bool gles) {
     SDL_GL_ResetAttributes();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -41,7 +42,8 @@ std::string Describe(bool gles) {
 
 std::unique_ptr<Window> Window::Open(const WindowDef& def) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::Warning(std::string("no display to open a window on (") + SDL_GetError() + "): running headless");
+        Log::Warning(std::string("no display to open a window on (") + SDL_GetError() +
+                     "): running headless");
         return nullptr;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -56,8 +58,8 @@ std::unique_ptr<Window> Window::Open(const WindowDef& def) {
     std::string failure;
     for (const bool gles : {def.gles, true}) {
         AskForContext(gles);
-        SDL_Window* window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                              def.width, def.height, flags);
+        SDL_Window* window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                              SDL_WINDOWPOS_CENTERED, def.width, def.height, flags);
         if (!window) {
             failure = std::string("could not open a ") + std::to_string(def.width) + "x" +
                       std::to_string(def.height) + " window: " + SDL_GetError();

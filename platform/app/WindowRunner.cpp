@@ -26,14 +26,15 @@ constexpr double kMaxFrameTime = 1.0 / 3.0;
 std::unique_ptr<WindowRunner> WindowRunner::Open(const RunOptions& options) {
     auto window = Window::Open({.width = options.width, .height = options.height});
     if (!window) return nullptr;
-    auto renderer = GlRenderer::Create({.dialect = window->isGles() ? GlslDialect::Es300 : GlslDialect::Glsl330,
-                                        .present = [w = window.get()] { w->Present(); }});
+    auto renderer =
+        GlRenderer::Create({.dialect = window->isGles() ? GlslDialect::Es300 : GlslDialect::Glsl330,
+                            .present = [w = window.get()] { w->Present(); }});
     if (!renderer) {
         Log::Error("no OpenGL drawing possible: running headless");
         return nullptr;
     }
-    Log::Debug("window " + std::to_string(window->drawableWidth()) + "x" + std::to_string(window->drawableHeight()) +
-               ": " + window->description());
+    Log::Debug("window " + std::to_string(window->drawableWidth()) + "x" +
+               std::to_string(window->drawableHeight()) + ": " + window->description());
     return std::unique_ptr<WindowRunner>(new WindowRunner(std::move(window), std::move(renderer)));
 }
 
@@ -59,7 +60,8 @@ std::function<bool(const std::filesystem::path&)> WindowRunner::ScreenshotHook()
 void WindowRunner::SyncScreenSize() {
     // The input system holds the one screen size the engine knows: the camera, the canvas
     // and the pointer all read it there.
-    const Vector2 drawable(static_cast<float>(window_->drawableWidth()), static_cast<float>(window_->drawableHeight()));
+    const Vector2 drawable(static_cast<float>(window_->drawableWidth()),
+                           static_cast<float>(window_->drawableHeight()));
     if (input_ && input_->screenSize() != drawable) input_->SetScreenSize(drawable.x, drawable.y);
 }
 
@@ -97,6 +99,8 @@ double WindowRunner::NextFrameTime() {
     return std::clamp(elapsed, 0.0, kMaxFrameTime);
 }
 
-bool WindowRunner::Screenshot(const std::filesystem::path& file) const { return renderer_->SaveScreenshot(file); }
+bool WindowRunner::Screenshot(const std::filesystem::path& file) const {
+    return renderer_->SaveScreenshot(file);
+}
 
 } // namespace platform

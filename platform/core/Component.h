@@ -69,8 +69,7 @@ public:
     [[nodiscard]] bool isActiveAndEnabled() const noexcept;
 
     /// Another component of the same object, or null.
-    template <typename T>
-    [[nodiscard]] T* GetComponent() const;
+    template <typename T> [[nodiscard]] T* GetComponent() const;
 
     /// Starts `routine` owned by this component: it runs at once up to its first wait and is
     /// stopped when this object is deactivated or destroyed.
@@ -113,8 +112,7 @@ private:
 void ReportFault(const Component* component, std::string_view callback, std::exception_ptr error);
 
 /// Runs `body` as callback `callback` of `component`; what it throws is logged, not passed on.
-template <typename F>
-void RunGuarded(Component& component, const char* callback, F&& body) {
+template <typename F> void RunGuarded(Component& component, const char* callback, F&& body) {
     try {
         body();
     } catch (...) {

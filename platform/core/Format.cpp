@@ -25,7 +25,8 @@ struct Decimal {
 };
 
 void StripTrailingZeros(Decimal& d) {
-    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
 }
 
 // The exact decimal value of a float. A float's exact expansion has at most 112 significant digits
@@ -67,7 +68,8 @@ void RoundAt(Decimal& d, int keep) {
     d.digits.resize(static_cast<std::size_t>(keep));
     if (up) {
         int i = keep - 1;
-        for (; i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9'; --i) d.digits[static_cast<std::size_t>(i)] = '0';
+        for (; i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9'; --i)
+            d.digits[static_cast<std::size_t>(i)] = '0';
         if (i >= 0) {
             ++d.digits[static_cast<std::size_t>(i)];
         } else {
@@ -98,8 +100,9 @@ std::string FractionDigits(const Decimal& d, int count) {
     std::string text;
     for (int i = 0; i < count; ++i) {
         const int index = d.point + i;
-        text.push_back(index >= 0 && index < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(index)]
-                                                                              : '0');
+        text.push_back(index >= 0 && index < static_cast<int>(d.digits.size())
+                           ? d.digits[static_cast<std::size_t>(index)]
+                           : '0');
     }
     return text;
 }
@@ -135,9 +138,11 @@ std::string GeneralText(Decimal d) {
     const int exponent = d.point - 1;
     std::string text = Sign(d);
     if (exponent > -5 && exponent < 7) {
-        if (d.point <= 0) return text + "0." + std::string(static_cast<std::size_t>(-d.point), '0') + d.digits;
+        if (d.point <= 0)
+            return text + "0." + std::string(static_cast<std::size_t>(-d.point), '0') + d.digits;
         text += IntegerDigits(d);
-        if (d.point < static_cast<int>(d.digits.size())) text += "." + d.digits.substr(static_cast<std::size_t>(d.point));
+        if (d.point < static_cast<int>(d.digits.size()))
+            text += "." + d.digits.substr(static_cast<std::size_t>(d.point));
         return text;
     }
     text.push_back(d.digits[0]);
@@ -161,7 +166,8 @@ std::string Literal(std::string_view text) {
             out.push_back(text[++i]);
         } else if (c == '\'' || c == '"') {
             const auto end = text.find(c, i + 1);
-            out.append(text.substr(i + 1, end == std::string_view::npos ? std::string_view::npos : end - i - 1));
+            out.append(
+                text.substr(i + 1, end == std::string_view::npos ? std::string_view::npos : end - i - 1));
             i = end == std::string_view::npos ? text.size() : end;
         } else {
             out.push_back(c);
@@ -174,11 +180,13 @@ std::string CustomText(Decimal d, std::string_view pattern) {
     const auto begin = pattern.find_first_of("0#.,");
     if (begin == std::string_view::npos) return Sign(d) + Literal(pattern);
     auto end = begin;
-    while (end < pattern.size() && IsPlaceholder(pattern[end])) ++end;
+    while (end < pattern.size() && IsPlaceholder(pattern[end]))
+        ++end;
     const std::string_view body = pattern.substr(begin, end - begin);
     const auto dot = body.find('.');
     std::string_view integerPart = body.substr(0, dot);
-    const std::string_view fractionPart = dot == std::string_view::npos ? std::string_view{} : body.substr(dot + 1);
+    const std::string_view fractionPart =
+        dot == std::string_view::npos ? std::string_view{} : body.substr(dot + 1);
 
     // Commas right before the point (or at the end) divide by a thousand each; commas between digits group.
     int scaleCommas = 0;
@@ -190,7 +198,8 @@ std::string CustomText(Decimal d, std::string_view pattern) {
     const auto firstZero = integerPart.find('0');
     int minInteger = 0;
     if (firstZero != std::string_view::npos) {
-        for (auto i = firstZero; i < integerPart.size(); ++i) minInteger += integerPart[i] != ',' ? 1 : 0;
+        for (auto i = firstZero; i < integerPart.size(); ++i)
+            minInteger += integerPart[i] != ',' ? 1 : 0;
     }
     int maxFraction = 0;
     int minFraction = 0;
@@ -203,9 +212,11 @@ std::string CustomText(Decimal d, std::string_view pattern) {
     if (!d.IsZero()) d.point -= 3 * scaleCommas;
     RoundToDecimals(d, maxFraction);
     std::string integer = IntegerDigits(d);
-    if (static_cast<int>(integer.size()) < minInteger) integer.insert(0, static_cast<std::size_t>(minInteger) - integer.size(), '0');
+    if (static_cast<int>(integer.size()) < minInteger)
+        integer.insert(0, static_cast<std::size_t>(minInteger) - integer.size(), '0');
     std::string fraction = FractionDigits(d, maxFraction);
-    while (static_cast<int>(fraction.size()) > minFraction && fraction.back() == '0') fraction.pop_back();
+    while (static_cast<int>(fraction.size()) > minFraction && fraction.back() == '0')
+        fraction.pop_back();
 
     std::string text = Sign(d) + Literal(pattern.substr(0, begin)) + (grouped ? Grouped(integer) : integer);
     if (!fraction.empty()) text += "." + fraction;
@@ -239,8 +250,10 @@ std::optional<std::string> Write(const Decimal& d, std::string_view pattern, boo
     const auto standard = ParseStandard(pattern);
     if (!standard) return CustomText(d, pattern);
     switch (standard->letter) {
-    case 'F': return FixedText(d, standard->precision < 0 ? 2 : standard->precision, false);
-    case 'N': return FixedText(d, standard->precision < 0 ? 2 : standard->precision, true);
+    case 'F':
+        return FixedText(d, standard->precision < 0 ? 2 : standard->precision, false);
+    case 'N':
+        return FixedText(d, standard->precision < 0 ? 2 : standard->precision, true);
     case 'G':
         if (standard->precision >= 0) return std::nullopt;
         return isInteger ? FixedText(d, 0, false) : GeneralText(d);
@@ -254,7 +267,8 @@ std::optional<std::string> Write(const Decimal& d, std::string_view pattern, boo
             }
             return Sign(d) + digits;
         }
-    default: return std::nullopt;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -300,11 +314,13 @@ std::string FillArgs(std::string_view pattern, std::span<const Arg> args) {
             continue;
         }
         const auto close = pattern.find('}', i);
-        const std::string_view item = pattern.substr(i + 1, close == std::string_view::npos ? 0 : close - i - 1);
+        const std::string_view item =
+            pattern.substr(i + 1, close == std::string_view::npos ? 0 : close - i - 1);
         // item: index [',' width] [':' format]
         const auto colon = item.find(':');
         const std::string_view head = item.substr(0, colon);
-        const std::string_view format = colon == std::string_view::npos ? std::string_view{} : item.substr(colon + 1);
+        const std::string_view format =
+            colon == std::string_view::npos ? std::string_view{} : item.substr(colon + 1);
         const auto comma = head.find(',');
         const std::string_view indexText = head.substr(0, comma);
         std::size_t index = 0;
@@ -336,9 +352,11 @@ std::string FillArgs(std::string_view pattern, std::span<const Arg> args) {
                 text = std::get<std::string>(value);
             }
             if (!text) {
-                // A format that does not suit the value's type ("D3" for a float): the value in its plain form.
+                // A format that does not suit the value's type ("D3" for a float): the value in its plain
+                // form.
                 faulty = true;
-                text = std::holds_alternative<int>(value) ? std::to_string(std::get<int>(value)) : General(std::get<float>(value));
+                text = std::holds_alternative<int>(value) ? std::to_string(std::get<int>(value))
+                                                          : General(std::get<float>(value));
             }
         }
         if (!text) {

@@ -44,11 +44,11 @@ namespace platform::Format {
 
 /// One argument of `Fill`: an integer, a float or a text.
 struct Arg {
-    Arg(int v) : value(v) {}                                 // NOLINT: implicit on purpose, Fill("{0}", 7)
-    Arg(float v) : value(v) {}                               // NOLINT
-    Arg(std::string_view v) : value(std::string(v)) {}       // NOLINT
-    Arg(const char* v) : value(std::string(v)) {}            // NOLINT
-    Arg(std::string v) : value(std::move(v)) {}              // NOLINT
+    Arg(int v) : value(v) {}                           // NOLINT: implicit on purpose, Fill("{0}", 7)
+    Arg(float v) : value(v) {}                         // NOLINT
+    Arg(std::string_view v) : value(std::string(v)) {} // NOLINT
+    Arg(const char* v) : value(std::string(v)) {}      // NOLINT
+    Arg(std::string v) : value(std::move(v)) {}        // NOLINT
 
     std::variant<int, float, std::string> value;
 };
@@ -62,11 +62,12 @@ struct Arg {
 [[nodiscard]] std::string FillArgs(std::string_view pattern, std::span<const Arg> args);
 
 /// `pattern` filled with `args` as `FillArgs` does: Fill("LEVEL {0}", 3) → "LEVEL 3".
-template <typename... Args>
-[[nodiscard]] std::string Fill(std::string_view pattern, const Args&... args) {
-    static_assert(((std::is_constructible_v<Arg, const Args&> && !std::is_same_v<Args, bool>) && ...),
-                  "Fill takes int, float and text arguments (convert a double, a wider integer or a bool first)");
-    const Arg list[] = {Arg(args)..., Arg(0)}; // the trailing 0 keeps the array non-empty; it is never addressed
+template <typename... Args> [[nodiscard]] std::string Fill(std::string_view pattern, const Args&... args) {
+    static_assert(
+        ((std::is_constructible_v<Arg, const Args&> && !std::is_same_v<Args, bool>)&&...),
+        "Fill takes int, float and text arguments (convert a double, a wider integer or a bool first)");
+    const Arg list[] = {Arg(args)...,
+                        Arg(0)}; // the trailing 0 keeps the array non-empty; it is never addressed
     return FillArgs(pattern, std::span<const Arg>(list, sizeof...(Args)));
 }
 

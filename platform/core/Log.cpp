@@ -18,9 +18,12 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-    case LogLevel::Debug: return "[debug] ";
-    case LogLevel::Warning: return "[warning] ";
-    case LogLevel::Error: return "[error] ";
+    case LogLevel::Debug:
+        return "[debug] ";
+    case LogLevel::Warning:
+        return "[warning] ";
+    case LogLevel::Error:
+        return "[error] ";
     }
     return "";
 }
@@ -61,7 +64,8 @@ bool Log::Contains(std::string_view fragment) noexcept {
 
 int Log::Count(LogLevel level) noexcept {
     int count = 0;
-    for (const auto& line : State().lines) count += line.level == level ? 1 : 0;
+    for (const auto& line : State().lines)
+        count += line.level == level ? 1 : 0;
     return count;
 }
 

@@ -34,7 +34,8 @@ public:
     [[nodiscard]] static int Count(LogLevel level) noexcept;
     /// Forgets the kept lines.
     static void Clear() noexcept;
-    /// Turns the echo to standard error on or off (tests keep it off to stay quiet); lines are kept either way.
+    /// Turns the echo to standard error on or off (tests keep it off to stay quiet); lines are kept either
+    /// way.
     static void SetEcho(bool echo) noexcept;
     /// Caps the kept lines; the oldest are dropped past it so a long run does not grow without bound.
     static void SetCapacity(std::size_t lines) noexcept;

@@ -56,7 +56,8 @@ inline constexpr Vector3 Right{1, 0, 0};
 /// Spherical interpolation along the shorter arc; `t` clamped to 0..1.
 [[nodiscard]] Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) noexcept;
 /// Turns `from` toward `to` by at most `maxDegrees`.
-[[nodiscard]] Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees) noexcept;
+[[nodiscard]] Quaternion RotateTowards(const Quaternion& from, const Quaternion& to,
+                                       float maxDegrees) noexcept;
 /// Moves `current` toward `target` by at most `maxDistance`.
 [[nodiscard]] Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance) noexcept;
 

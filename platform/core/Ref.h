@@ -35,8 +35,7 @@ concept Referenceable = requires(const T& t) {
     { t.liveness() } -> std::convertible_to<const std::shared_ptr<Liveness>&>;
 };
 
-template <typename T>
-class Ref {
+template <typename T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
@@ -50,8 +49,7 @@ public:
     Ref(T& target) : Ref(&target) {}
     /// Converts from a Ref to a derived type.
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     /// The target, or null once it is destroyed (or when none was set).
     [[nodiscard]] T* get() const noexcept { return life_ && life_->alive ? ptr_ : nullptr; }

@@ -12,7 +12,8 @@ Scene::Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(
 Scene::~Scene() {
     destroying_ = true;
     // Unloading runs the same callbacks as destroying each root.
-    while (!roots_.empty()) DestroyNow(*roots_.front());
+    while (!roots_.empty())
+        DestroyNow(*roots_.front());
     if (active_ == this) active_ = nullptr;
 }
 
@@ -28,14 +29,16 @@ SceneObject& Scene::CreateObject(std::string name, Transform* parent) {
 std::vector<SceneObject*> Scene::objects() const {
     std::vector<SceneObject*> out;
     out.reserve(objects_.size());
-    for (const auto& o : objects_) out.push_back(o.get());
+    for (const auto& o : objects_)
+        out.push_back(o.get());
     return out;
 }
 
 SceneObject* Scene::FindPath(std::string_view path) const {
     const auto slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     SceneObject* root = nullptr;
     if (first.size() > 1 && first[0] == '#') {
         const std::string digits(first.substr(1));
@@ -77,7 +80,8 @@ void Scene::EndBuild() {
         if (!object || !object->activeInHierarchy()) continue;
         // Only the object's own components: every object built in the scope is in the list,
         // in creation order. Indexing, because an Awake may add components.
-        for (std::size_t i = 0; i < object->components_.size(); ++i) WakeComponent(*object->components_[i]);
+        for (std::size_t i = 0; i < object->components_.size(); ++i)
+            WakeComponent(*object->components_[i]);
     }
 }
 
@@ -89,7 +93,8 @@ void Scene::WakeTree(SceneObject& object) {
         }
         return;
     }
-    for (std::size_t i = 0; i < object.components_.size(); ++i) WakeComponent(*object.components_[i]);
+    for (std::size_t i = 0; i < object.components_.size(); ++i)
+        WakeComponent(*object.components_[i]);
     // A callback above may re-parent or deactivate; walk a copy and check again.
     const std::vector<Transform*> children = object.transform().children();
     for (Transform* child : children) {
@@ -161,7 +166,8 @@ void Scene::RunPendingStarts() {
 }
 
 template <typename Method>
-void Scene::RunList(std::vector<Component*>& list, std::uint8_t wantBit, const char* callback, Method method) {
+void Scene::RunList(std::vector<Component*>& list, std::uint8_t wantBit, const char* callback,
+                    Method method) {
     bool holes = false;
     // Components added during the walk are appended and wait for the next frame.
     const std::size_t count = list.size();
@@ -222,7 +228,8 @@ void Scene::ProcessDestroyQueue() {
 namespace {
 void CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out) {
     out.push_back(&object);
-    for (Transform* child : object.transform().children()) CollectSubtree(child->object(), out);
+    for (Transform* child : object.transform().children())
+        CollectSubtree(child->object(), out);
 }
 } // namespace
 

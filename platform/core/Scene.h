@@ -42,11 +42,9 @@ public:
     [[nodiscard]] SceneObject* FindPath(std::string_view path) const;
 
     /// The first `T` in creation order, on active objects unless `includeInactive`.
-    template <typename T>
-    [[nodiscard]] T* FindObjectOfType(bool includeInactive = false) const;
+    template <typename T> [[nodiscard]] T* FindObjectOfType(bool includeInactive = false) const;
     /// Every `T` in creation order, on active objects unless `includeInactive`.
-    template <typename T>
-    [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    template <typename T> [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
 
     /// While a build scope lives, new components wait; they wake when the outermost one ends.
     class BuildScope {
@@ -112,21 +110,18 @@ private:
 };
 
 /// The first `T` in the active scene (active objects only unless `includeInactive`), or null.
-template <typename T>
-[[nodiscard]] T* FindObjectOfType(bool includeInactive = false) {
+template <typename T> [[nodiscard]] T* FindObjectOfType(bool includeInactive = false) {
     Scene* scene = Scene::Active();
     return scene ? scene->FindObjectOfType<T>(includeInactive) : nullptr;
 }
 
 /// Every `T` in the active scene in creation order.
-template <typename T>
-[[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+template <typename T> [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     Scene* scene = Scene::Active();
     return scene ? scene->FindObjectsOfType<T>(includeInactive) : std::vector<T*>{};
 }
 
-template <typename T>
-T* Scene::FindObjectOfType(bool includeInactive) const {
+template <typename T> T* Scene::FindObjectOfType(bool includeInactive) const {
     for (const auto& object : objects_) {
         if (!includeInactive && !object->activeInHierarchy()) continue;
         if (T* found = object->GetComponent<T>()) return found;
@@ -134,12 +129,12 @@ T* Scene::FindObjectOfType(bool includeInactive) const {
     return nullptr;
 }
 
-template <typename T>
-std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
+template <typename T> std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (const auto& object : objects_) {
         if (!includeInactive && !object->activeInHierarchy()) continue;
-        for (T* found : object->GetComponents<T>()) out.push_back(found);
+        for (T* found : object->GetComponents<T>())
+            out.push_back(found);
     }
     return out;
 }

@@ -15,14 +15,18 @@ SceneList::~SceneList() {
     if (current_ == this) current_ = nullptr;
 }
 
-void SceneList::Add(std::string name, Builder build) { entries_.push_back({std::move(name), std::move(build)}); }
+void SceneList::Add(std::string name, Builder build) {
+    entries_.push_back({std::move(name), std::move(build)});
+}
 
-const std::string& SceneList::nameOf(int index) const { return entries_.at(static_cast<std::size_t>(index)).name; }
+const std::string& SceneList::nameOf(int index) const {
+    return entries_.at(static_cast<std::size_t>(index)).name;
+}
 
 bool SceneList::ValidIndex(int index, const char* operation) const {
     if (index >= 0 && index < count()) return true;
-    Log::Error(std::string(operation) + ": there is no scene " + std::to_string(index) + " in the build (it has " +
-               std::to_string(count()) + ")");
+    Log::Error(std::string(operation) + ": there is no scene " + std::to_string(index) +
+               " in the build (it has " + std::to_string(count()) + ")");
     return false;
 }
 
@@ -36,7 +40,8 @@ void SceneList::LoadNow(int index) {
     // A headless run prints what happens; the scene flow is the first thing to follow.
     Log::Debug("loading scene " + std::to_string(index) + " (" + active_->name() + ")");
     Scene::BuildScope build(*active_);
-    if (entries_[static_cast<std::size_t>(index)].build) entries_[static_cast<std::size_t>(index)].build(*active_);
+    if (entries_[static_cast<std::size_t>(index)].build)
+        entries_[static_cast<std::size_t>(index)].build(*active_);
 }
 
 void SceneList::Unload() {

@@ -18,7 +18,9 @@ SceneObject& SceneObject::Create(std::string name, Transform* parent) {
     return scene->CreateObject(std::move(name), parent);
 }
 
-SceneObject& SceneObject::AddChild(std::string name) { return scene_.CreateObject(std::move(name), &transform_); }
+SceneObject& SceneObject::AddChild(std::string name) {
+    return scene_.CreateObject(std::move(name), &transform_);
+}
 
 bool SceneObject::activeInHierarchy() const noexcept {
     for (const Transform* t = &transform_; t; t = t->parent()) {
@@ -50,7 +52,8 @@ int SceneObject::RootIndex() const noexcept { return scene_.RootIndexOf(*this); 
 
 std::string SceneObject::Path() const {
     std::string path = name_;
-    for (const Transform* t = transform_.parent(); t; t = t->parent()) path = t->object().name() + "/" + path;
+    for (const Transform* t = transform_.parent(); t; t = t->parent())
+        path = t->object().name() + "/" + path;
     return path;
 }
 

@@ -56,27 +56,22 @@ public:
 
     /// Adds a component built from `args`; it wakes at once when this object is active
     /// (after the build, while a template or scene is being built).
-    template <typename T, typename... Args>
-    T& AddComponent(Args&&... args);
+    template <typename T, typename... Args> T& AddComponent(Args&&... args);
     /// Adds a component made from its definition struct, so a call site can say only what
     /// differs: `AddComponent<Rigidbody>({.mass = 1, .useGravity = false})`.
     template <typename T>
-        requires requires { typename T::Definition; }
+    requires requires { typename T::Definition; }
     T& AddComponent(const typename T::Definition& definition) {
         return AddComponent<T, const typename T::Definition&>(definition);
     }
-    template <typename T>
-    [[nodiscard]] T* GetComponent() const;
-    template <typename T>
-    [[nodiscard]] std::vector<T*> GetComponents() const;
+    template <typename T> [[nodiscard]] T* GetComponent() const;
+    template <typename T> [[nodiscard]] std::vector<T*> GetComponents() const;
     /// The first `T` on this object or below it, depth first (active objects only unless asked).
-    template <typename T>
-    [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T> [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const;
     template <typename T>
     [[nodiscard]] std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     /// The first `T` on this object or above it.
-    template <typename T>
-    [[nodiscard]] T* GetComponentInParent() const;
+    template <typename T> [[nodiscard]] T* GetComponentInParent() const;
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const noexcept {
         return components_;
     }
@@ -117,22 +112,19 @@ void Destroy(Component& component);
 
 // --- template definitions -------------------------------------------------------------------
 
-template <typename T, typename... Args>
-T& SceneObject::AddComponent(Args&&... args) {
+template <typename T, typename... Args> T& SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a type derived from Component");
     return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
 }
 
-template <typename T>
-T* SceneObject::GetComponent() const {
+template <typename T> T* SceneObject::GetComponent() const {
     for (const auto& c : components_) {
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
     }
     return nullptr;
 }
 
-template <typename T>
-std::vector<T*> SceneObject::GetComponents() const {
+template <typename T> std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
@@ -155,31 +147,25 @@ void SceneObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, 
     }
 }
 
-template <typename T>
-T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+template <typename T> T* SceneObject::GetComponentInChildren(bool includeInactive) const {
     std::vector<T*> out;
     CollectInChildren(out, includeInactive, true);
     return out.empty() ? nullptr : out.front();
 }
 
-template <typename T>
-std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
+template <typename T> std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     CollectInChildren(out, includeInactive, false);
     return out;
 }
 
-template <typename T>
-T* SceneObject::GetComponentInParent() const {
+template <typename T> T* SceneObject::GetComponentInParent() const {
     for (const Transform* t = &transform_; t; t = t->parent()) {
         if (T* found = t->object().GetComponent<T>()) return found;
     }
     return nullptr;
 }
 
-template <typename T>
-T* Component::GetComponent() const {
-    return owner_->GetComponent<T>();
-}
+template <typename T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
 
 } // namespace platform

@@ -178,7 +178,8 @@ bool Transform::IsChildOf(const Transform& ancestor) const noexcept {
 
 Transform& Transform::root() noexcept {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return *t;
 }
 
@@ -192,7 +193,8 @@ void Transform::Touch() noexcept { changes_ = ++changeStamp; }
 
 std::uint64_t Transform::changeCount() const noexcept {
     std::uint64_t latest = changes_;
-    for (const Transform* t = parent_; t; t = t->parent_) latest = std::max(latest, t->changes_);
+    for (const Transform* t = parent_; t; t = t->parent_)
+        latest = std::max(latest, t->changes_);
     return latest;
 }
 

@@ -10,8 +10,7 @@ namespace platform {
 [[nodiscard]] std::string DemangledName(const std::type_info& type);
 
 /// The readable name of `T`, without the engine's namespace prefix.
-template <typename T>
-[[nodiscard]] const std::string& TypeName() {
+template <typename T> [[nodiscard]] const std::string& TypeName() {
     static const std::string name = DemangledName(typeid(T));
     return name;
 }

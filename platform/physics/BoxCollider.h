@@ -14,7 +14,7 @@ struct BoxColliderDefinition {
 };
 
 class BoxCollider : public Collider {
-  public:
+public:
     using Definition = BoxColliderDefinition;
     explicit BoxCollider(const BoxColliderDefinition& definition = {});
 
@@ -22,7 +22,7 @@ class BoxCollider : public Collider {
     [[nodiscard]] Vector3 size() const noexcept { return size_; }
     void SetSize(const Vector3& size);
 
-  private:
+private:
     [[nodiscard]] detail::ShapeDescription DescribeShape(const Vector3& scale) const override;
     Vector3 size_;
 };

@@ -21,7 +21,7 @@ struct CapsuleColliderDefinition {
 };
 
 class CapsuleCollider : public Collider {
-  public:
+public:
     using Definition = CapsuleColliderDefinition;
     explicit CapsuleCollider(const CapsuleColliderDefinition& definition = {});
 
@@ -32,7 +32,7 @@ class CapsuleCollider : public Collider {
     [[nodiscard]] CapsuleDirection direction() const noexcept { return direction_; }
     void SetDirection(CapsuleDirection direction);
 
-  private:
+private:
     [[nodiscard]] detail::ShapeDescription DescribeShape(const Vector3& scale) const override;
     float radius_;
     float height_;

@@ -44,7 +44,7 @@ struct Access;
 } // namespace detail
 
 class Collider : public Component {
-  public:
+public:
     ~Collider() override;
 
     /// A trigger reports overlaps and never blocks; a change takes effect at the next step.
@@ -59,12 +59,12 @@ class Collider : public Component {
     void OnEnable() final;
     void OnDisable() final;
 
-  protected:
+protected:
     Collider(const Vector3& center, bool isTrigger, bool enabled);
     /// A size, radius, height or direction changed: the shape is rebuilt before the next step.
     void ShapeChanged() noexcept;
 
-  private:
+private:
     friend class PhysicsWorld;
     friend struct detail::Access;
     /// The shape in world units once `scale` (the object's lossy scale) is applied.

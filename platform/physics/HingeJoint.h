@@ -52,7 +52,7 @@ struct HingeJointDefinition {
 };
 
 class HingeJoint : public Component {
-  public:
+public:
     using Definition = HingeJointDefinition;
     explicit HingeJoint(const HingeJointDefinition& definition = {});
     ~HingeJoint() override;
@@ -84,7 +84,7 @@ class HingeJoint : public Component {
     /// Leaves the world; the hinge is rebuilt, with a new angle-0 pose, when it comes back.
     void OnDisable() final;
 
-  private:
+private:
     friend class PhysicsWorld;
     friend struct detail::Access;
 

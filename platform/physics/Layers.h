@@ -11,7 +11,7 @@
 namespace platform {
 
 class Layers {
-  public:
+public:
     static constexpr int kCount = 32;
 
     /// Names layer `index` (0..31). Naming a layer again with the same name does nothing;

@@ -12,7 +12,7 @@
 namespace platform {
 
 class Physics {
-  public:
+public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
     /// Casts a ray from `origin` along `direction` (any length but zero) up to `maxDistance`

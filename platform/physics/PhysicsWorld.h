@@ -33,7 +33,7 @@ struct Access;
 } // namespace detail
 
 class PhysicsWorld : public EngineModule {
-  public:
+public:
     PhysicsWorld();
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -71,7 +71,7 @@ class PhysicsWorld : public EngineModule {
     /// Colliders taking part now.
     [[nodiscard]] int colliderCount() const noexcept;
 
-  private:
+private:
     friend class Collider;
     friend class Rigidbody;
     friend class HingeJoint;

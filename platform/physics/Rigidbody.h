@@ -67,7 +67,7 @@ struct RigidbodyDefinition {
 };
 
 class Rigidbody : public Component {
-  public:
+public:
     using Definition = RigidbodyDefinition;
     explicit Rigidbody(const RigidbodyDefinition& definition = {});
     ~Rigidbody() override;
@@ -103,7 +103,7 @@ class Rigidbody : public Component {
     void OnEnable() final;
     void OnDisable() final;
 
-  private:
+private:
     friend class PhysicsWorld;
     friend struct detail::Access;
     void ModeChanged() noexcept;

@@ -14,7 +14,7 @@ struct SphereColliderDefinition {
 };
 
 class SphereCollider : public Collider {
-  public:
+public:
     using Definition = SphereColliderDefinition;
     explicit SphereCollider(const SphereColliderDefinition& definition = {});
 
@@ -22,7 +22,7 @@ class SphereCollider : public Collider {
     [[nodiscard]] float radius() const noexcept { return radius_; }
     void SetRadius(float radius);
 
-  private:
+private:
     [[nodiscard]] detail::ShapeDescription DescribeShape(const Vector3& scale) const override;
     float radius_;
 };

@@ -64,7 +64,7 @@ struct CameraBlendRule {
 };
 
 class CameraRig : public Component {
-  public:
+public:
     struct Definition {
         Ref<Animator> animator{};
         int layer = 0;
@@ -94,7 +94,7 @@ class CameraRig : public Component {
 
     void LateUpdate() override;
 
-  private:
+private:
     [[nodiscard]] VirtualCamera* Choose() const;
     [[nodiscard]] bool IsStateCamera(const VirtualCamera& camera) const;
     [[nodiscard]] CameraBlend BlendFor(const VirtualCamera* from, const VirtualCamera& to) const;

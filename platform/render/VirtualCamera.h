@@ -21,7 +21,7 @@
 namespace platform {
 
 class VirtualCamera : public Component {
-  public:
+public:
     /// Where a camera stands and looks.
     struct View {
         Vector3 position{0, 0, 0};
@@ -59,7 +59,7 @@ class VirtualCamera : public Component {
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     void Unlist() noexcept;
     std::uint64_t enabledOrder_ = 0;
 };

@@ -39,7 +39,8 @@ RoutineId RoutineScheduler::Start(Component& owner, Routine routine) {
     if (!handle) return 0;
     const RoutineId id = nextId_++;
     handle.promise().id = id;
-    entries_[id] = Entry{handle, owner.liveness(), &owner, &owner.object(), owner.object().sleepEpoch(), false};
+    entries_[id] =
+        Entry{handle, owner.liveness(), &owner, &owner.object(), owner.object().sleepEpoch(), false};
     Resume(id);
     return id;
 }
@@ -59,7 +60,8 @@ void RoutineScheduler::StopOwnedBy(const Component& owner) {
     for (const auto& [id, entry] : entries_) {
         if (entry.owner == &owner) ids.push_back(id);
     }
-    for (RoutineId id : ids) Stop(id);
+    for (RoutineId id : ids)
+        Stop(id);
 }
 
 void RoutineScheduler::Clear() {
@@ -79,9 +81,15 @@ void RoutineScheduler::Park(Routine::Handle handle, WaitKind kind, double second
     case WaitKind::Seconds:
         timed_.push({Time::timeAsDouble + seconds, order_++, id, Time::frameCount});
         break;
-    case WaitKind::NextFrame: nextFrame_.push_back({id, Time::frameCount}); break;
-    case WaitKind::EndOfFrame: endOfFrame_.push_back({id, Time::frameCount}); break;
-    case WaitKind::FixedStep: fixedStep_.push_back({id, fixedSteps_}); break;
+    case WaitKind::NextFrame:
+        nextFrame_.push_back({id, Time::frameCount});
+        break;
+    case WaitKind::EndOfFrame:
+        endOfFrame_.push_back({id, Time::frameCount});
+        break;
+    case WaitKind::FixedStep:
+        fixedStep_.push_back({id, fixedSteps_});
+        break;
     }
 }
 
@@ -160,7 +168,8 @@ void RoutineScheduler::ResumeFrame() {
         }
         Resume(due.id);
     }
-    for (const Timed& t : notYet) timed_.push(t);
+    for (const Timed& t : notYet)
+        timed_.push(t);
     ResumeList(nextFrame_, Time::frameCount);
 }
 

@@ -29,7 +29,8 @@ SdkState& State() {
 
 const char* Name(LevelType type) {
     switch (type) {
-    case LevelType::Regular: return "regular";
+    case LevelType::Regular:
+        return "regular";
     }
     return "regular";
 }
@@ -55,7 +56,9 @@ void Level(const char* what, const char* event, LevelType type, int level) {
 
 } // namespace
 
-void PublisherSdk::SetReadyListener(std::function<void()> listener) { State().listener = std::move(listener); }
+void PublisherSdk::SetReadyListener(std::function<void()> listener) {
+    State().listener = std::move(listener);
+}
 
 void PublisherSdk::Initialize() {
     auto& state = State();
@@ -67,7 +70,9 @@ void PublisherSdk::Initialize() {
 
 void PublisherSdk::LevelStarted(LevelType type, int level) { Level("started", "level_started", type, level); }
 
-void PublisherSdk::LevelCompleted(LevelType type, int level) { Level("completed", "level_completed", type, level); }
+void PublisherSdk::LevelCompleted(LevelType type, int level) {
+    Level("completed", "level_completed", type, level);
+}
 
 bool PublisherSdk::IsReady() noexcept { return State().ready; }
 

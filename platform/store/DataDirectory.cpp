@@ -22,7 +22,8 @@ fs::path HomeDirectory() {
     std::vector<char> buffer(16384);
     passwd entry{};
     passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr && found->pw_dir != nullptr) {
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+        found->pw_dir != nullptr) {
         return found->pw_dir;
     }
     return {};
@@ -49,7 +50,8 @@ bool DataDirectory::Ensure(const fs::path& directory) {
     std::error_code error;
     // Collect the missing directories from the deepest up, then make them from the top down.
     std::vector<fs::path> missing;
-    for (fs::path at = directory; !at.empty() && !fs::exists(fs::symlink_status(at, error)); at = at.parent_path()) {
+    for (fs::path at = directory; !at.empty() && !fs::exists(fs::symlink_status(at, error));
+         at = at.parent_path()) {
         missing.push_back(at);
         if (at == at.parent_path()) break;
     }

@@ -41,7 +41,8 @@ bool Taken(const fs::path& name) {
 std::optional<fs::path> MoveAside(const fs::path& file, std::string& why) {
     const std::string base = file.string() + ".broken-" + TimeStamp();
     fs::path target = base;
-    for (int n = 2; Taken(target); ++n) target = base + "-" + std::to_string(n);
+    for (int n = 2; Taken(target); ++n)
+        target = base + "-" + std::to_string(n);
     std::error_code error;
     fs::rename(file, target, error);
     if (error) {
@@ -63,13 +64,15 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& why) {
 bool SameValue(const PrefValue& a, const PrefValue& b) {
     if (a.index() != b.index()) return false;
     // Bits, not ==: 0 and -0 are different writes, and a float must read back exactly as written.
-    if (const float* x = std::get_if<float>(&a)) return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    if (const float* x = std::get_if<float>(&a))
+        return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(std::get<float>(b));
     return a == b;
 }
 
 } // namespace
 
-PreferenceStore::PreferenceStore(fs::path file) : filePath(std::move(file)), contents(std::make_unique<detail::StoreContents>()) {}
+PreferenceStore::PreferenceStore(fs::path file)
+    : filePath(std::move(file)), contents(std::make_unique<detail::StoreContents>()) {}
 
 std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& dataDir) {
     if (dataDir.empty()) {
@@ -107,8 +110,8 @@ std::optional<std::string> PreferenceStore::Connect(detail::StoreContents& into)
         std::string why;
         const auto aside = MoveAside(filePath, why);
         if (!aside) return opened.reason + "; it cannot be moved aside: " + why;
-        Log::Error("Preferences: " + filePath.string() + " cannot be used (" + opened.reason + "); it was moved to " +
-                   aside->string() + " and a fresh store was started");
+        Log::Error("Preferences: " + filePath.string() + " cannot be used (" + opened.reason +
+                   "); it was moved to " + aside->string() + " and a fresh store was started");
         into = {};
         opened = StoreConnection::Open(filePath, into);
     }
@@ -122,9 +125,12 @@ std::optional<std::string> PreferenceStore::Reconnect() {
     // What the new file holds is ignored: the entries in memory are the store, and all of them are written.
     detail::StoreContents replaced;
     if (auto failure = Connect(replaced)) return failure;
-    Log::Warning("Preferences: " + filePath.string() + " was removed or replaced while open; every entry is written to it again");
-    for (const auto& entry : contents->entries) pendingKeys.insert(entry.first);
-    for (const auto& record : contents->records) pendingRecords.insert(record.first);
+    Log::Warning("Preferences: " + filePath.string() +
+                 " was removed or replaced while open; every entry is written to it again");
+    for (const auto& entry : contents->entries)
+        pendingKeys.insert(entry.first);
+    for (const auto& record : contents->records)
+        pendingRecords.insert(record.first);
     return std::nullopt;
 }
 
@@ -142,24 +148,30 @@ float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const 
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
     const auto entry = contents->entries.find(key);
-    const std::string* value = entry == contents->entries.end() ? nullptr : std::get_if<std::string>(&entry->second);
+    const std::string* value =
+        entry == contents->entries.end() ? nullptr : std::get_if<std::string>(&entry->second);
     return value != nullptr ? *value : std::string(defaultValue);
 }
 
-bool PreferenceStore::HasKey(std::string_view key) const { return contents->entries.find(key) != contents->entries.end(); }
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return contents->entries.find(key) != contents->entries.end();
+}
 
 void PreferenceStore::SetInt(std::string_view key, int value) { Write(key, value); }
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {
     // SQLite turns NaN into NULL, which the NOT NULL column refuses: one NaN would stop every later commit.
     if (std::isnan(value)) {
-        Log::Warning("Preferences: NaN cannot be stored under \"" + std::string(key) + "\"; the write is ignored");
+        Log::Warning("Preferences: NaN cannot be stored under \"" + std::string(key) +
+                     "\"; the write is ignored");
         return;
     }
     Write(key, value);
 }
 
-void PreferenceStore::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    Write(key, std::string(value));
+}
 
 void PreferenceStore::Write(std::string_view key, PrefValue value) {
     auto& entries = contents->entries;
@@ -205,8 +217,9 @@ void PreferenceStore::Commit() {
     }
     if (!written) {
         if (!commitFailing) {
-            Log::Error("Preferences: cannot write " + (filePath.empty() ? std::string("the store in memory") : filePath.string()) +
-                       " (" + failure + "); the changes are kept and written at the next commit");
+            Log::Error("Preferences: cannot write " +
+                       (filePath.empty() ? std::string("the store in memory") : filePath.string()) + " (" +
+                       failure + "); the changes are kept and written at the next commit");
         }
         commitFailing = true;
         return;
@@ -218,9 +231,13 @@ void PreferenceStore::Commit() {
     ++commitCount;
 }
 
-bool PreferenceStore::HasPendingWrites() const noexcept { return !pendingKeys.empty() || !pendingRecords.empty(); }
+bool PreferenceStore::HasPendingWrites() const noexcept {
+    return !pendingKeys.empty() || !pendingRecords.empty();
+}
 
-const std::map<std::string, PrefValue, std::less<>>& PreferenceStore::Entries() const noexcept { return contents->entries; }
+const std::map<std::string, PrefValue, std::less<>>& PreferenceStore::Entries() const noexcept {
+    return contents->entries;
+}
 
 int PreferenceStore::CommitCount() const noexcept { return commitCount; }
 

@@ -23,8 +23,12 @@ PreferenceStore& Preferences::Current() { return installed != nullptr ? *install
 
 bool Preferences::IsInstalled() noexcept { return installed != nullptr; }
 
-int Preferences::GetInt(std::string_view key, int defaultValue) { return Current().GetInt(key, defaultValue); }
-float Preferences::GetFloat(std::string_view key, float defaultValue) { return Current().GetFloat(key, defaultValue); }
+int Preferences::GetInt(std::string_view key, int defaultValue) {
+    return Current().GetInt(key, defaultValue);
+}
+float Preferences::GetFloat(std::string_view key, float defaultValue) {
+    return Current().GetFloat(key, defaultValue);
+}
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {
     return Current().GetString(key, defaultValue);
 }

@@ -19,6 +19,7 @@ std::shared_ptr<ComputeShader> RegisterCutMeasureKernel() {
                                          const auto row = static_cast<std::size_t>(args.floatValue(0));
                                          const auto x = static_cast<int>(id.x), y = static_cast<int>(id.y);
                                          // Red is the cut channel of an R8 mask and of an RGBA8 one.
-                                         args.buffer(0).Store<float>(id.y * row + id.x, input.GetPixel(x, y).r);
+                                         args.buffer(0).Store<float>(id.y * row + id.x,
+                                                                     input.GetPixel(x, y).r);
                                      }}});
 }

@@ -46,7 +46,8 @@ bool PercentageChecker::SetUp() {
     // Asked only when the shader has the slot, so a wrong shader is this one line, not two.
     _texture = _mainMaterial->HasProperty(_txid) ? _mainMaterial->GetTexture(_txid) : nullptr;
     if (!_texture) {
-        return Refuse("no cut mask in slot '" + _mainTexName + "' of material '" + _mainMaterial->name() + "'");
+        return Refuse("no cut mask in slot '" + _mainTexName + "' of material '" + _mainMaterial->name() +
+                      "'");
     }
     maskWidth_ = _texture->width();
     maskHeight_ = _texture->height();
@@ -95,7 +96,8 @@ Routine PercentageChecker::Measure() {
     _texture = _mainMaterial->GetTexture(_txid);
     if (!_texture || _texture->width() != maskWidth_ || _texture->height() != maskHeight_) {
         Log::Error(Describe() + ": the cut mask in slot '" + _mainTexName + "' was " +
-                   (_texture ? "replaced by one of another size" : "removed") + "; this patch stops measuring");
+                   (_texture ? "replaced by one of another size" : "removed") +
+                   "; this patch stops measuring");
         measurement_.reset();
         co_return;
     }

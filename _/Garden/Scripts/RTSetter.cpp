@@ -13,13 +13,15 @@ using namespace platform;
 namespace {
 
 /// Material instance `index` of `renderer`, or null with an error line saying which is missing.
-std::shared_ptr<Material> InstanceOf(const Component& setter, Renderer* renderer, int index, const char* role) {
+std::shared_ptr<Material> InstanceOf(const Component& setter, Renderer* renderer, int index,
+                                     const char* role) {
     if (!renderer) {
         Log::Error(setter.Describe() + ": no " + role + " renderer; no texture is shared");
         return nullptr;
     }
     const auto& materials = renderer->materials();
-    if (index < 0 || index >= static_cast<int>(materials.size()) || !materials[static_cast<std::size_t>(index)]) {
+    if (index < 0 || index >= static_cast<int>(materials.size()) ||
+        !materials[static_cast<std::size_t>(index)]) {
         Log::Error(setter.Describe() + ": the " + role + " renderer on '" + renderer->object().Path() +
                    "' has no material " + std::to_string(index) + "; no texture is shared");
         return nullptr;

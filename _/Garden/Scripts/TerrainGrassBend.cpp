@@ -27,10 +27,10 @@ int TruncateToIndex(float value) noexcept {
 } // namespace
 
 void TerrainGrassBend::Start() {
-    const char* missing = !mower                   ? "no mower"
-                          : !terrain               ? "no terrain"
+    const char* missing = !mower                  ? "no mower"
+                          : !terrain              ? "no terrain"
                           : !terrain->terrainData ? "a terrain without terrain data"
-                                                   : nullptr;
+                                                  : nullptr;
     if (!missing) return;
     Log::Error(Describe() + ": " + missing + "; no grass is bent");
     SetEnabled(false);

@@ -48,7 +48,7 @@ struct ContactFigures {
 };
 
 class ContactTracker {
-  public:
+public:
     /// The pairs touching in Bullet's contact manifolds, as the callback rule counts them.
     [[nodiscard]] static std::vector<Overlap> Collect(btCollisionDispatcher& dispatcher);
 
@@ -62,7 +62,7 @@ class ContactTracker {
 
     [[nodiscard]] const ContactFigures& figures() const noexcept { return figures_; }
 
-  private:
+private:
     struct Pair {
         std::uint64_t lo = 0, hi = 0;
         Ref<Collider> a, b; // a has serial lo

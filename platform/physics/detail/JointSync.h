@@ -11,7 +11,7 @@ struct BodyState;
 struct JointState;
 
 class JointSync {
-  public:
+public:
     /// Creates, re-links or updates every joint's hinge; `dt` > 0 before a step (the motor's
     /// torque becomes an impulse over it), 0 for a query (hinges are left as they are).
     static void Sync(WorldState& world, float dt);

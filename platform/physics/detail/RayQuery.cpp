@@ -18,7 +18,7 @@ struct Found {
 };
 
 class FilteredRay : public btCollisionWorld::RayResultCallback {
-  public:
+public:
     FilteredRay(LayerMask mask, TriggerQuery triggers, bool nearestOnly)
         : mask_(mask), triggers_(triggers), nearestOnly_(nearestOnly) {}
 
@@ -55,7 +55,7 @@ class FilteredRay : public btCollisionWorld::RayResultCallback {
 
     std::vector<Found> found;
 
-  private:
+private:
     bool Accepts(const ColliderState& c) const {
         return c.registered && mask_.Contains(c.owner.object().layer()) &&
                !(c.trigger && triggers_ == TriggerQuery::Ignore);

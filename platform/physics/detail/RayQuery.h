@@ -13,7 +13,7 @@ namespace platform::detail {
 struct WorldState;
 
 class RayQuery {
-  public:
+public:
     /// Every collider the ray meets within `maxDistance` (at most one hit each), nearest first;
     /// only the nearest when `nearestOnly`. An infinite `maxDistance` reaches the world's edge.
     [[nodiscard]] static std::vector<RaycastHit> Cast(WorldState& world, const Vector3& origin,

@@ -9,7 +9,7 @@ struct ColliderState;
 struct BodyState;
 
 class WorldSync {
-  public:
+public:
     /// Brings Bullet up to date: attachments, trigger flags, shapes, moved colliders, body
     /// settings and moved bodies. `dt` > 0 before a step (forces are staged and kinematic
     /// velocities measured then); 0 for a query.

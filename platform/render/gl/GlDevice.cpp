@@ -16,7 +16,9 @@ void SetLighting(int dir, int color, int count, int ambient, const GlLighting& l
 }
 } // namespace
 
-glm::mat3 GlDevice::NormalMatrix(const Matrix4& model) { return glm::transpose(glm::inverse(glm::mat3(model))); }
+glm::mat3 GlDevice::NormalMatrix(const Matrix4& model) {
+    return glm::transpose(glm::inverse(glm::mat3(model)));
+}
 
 void GlDevice::UseSurface(const Matrix4& viewProj, const GlLighting& lighting) {
     const GlSurfaceUniforms& u = shaders_->surfaceUniforms();

@@ -10,7 +10,8 @@
 namespace platform {
 
 namespace {
-void Quad(std::vector<GlVertex>& out, const GlVertex& a, const GlVertex& b, const GlVertex& c, const GlVertex& d) {
+void Quad(std::vector<GlVertex>& out, const GlVertex& a, const GlVertex& b, const GlVertex& c,
+          const GlVertex& d) {
     out.insert(out.end(), {a, b, c, a, c, d});
 }
 } // namespace
@@ -43,7 +44,8 @@ void GlEffectGeometry::Line(const LineRenderer& renderer, const Vector3& eye, st
 
     // Width and colour run along the line's length, first point to last.
     std::vector<float> along(points.size(), 0);
-    for (std::size_t i = 1; i < points.size(); ++i) along[i] = along[i - 1] + glm::distance(points[i - 1], points[i]);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        along[i] = along[i - 1] + glm::distance(points[i - 1], points[i]);
     const float length = along.back() > 0 ? along.back() : 1;
 
     std::vector<GlVertex> left(points.size()), right(points.size());
@@ -60,16 +62,19 @@ void GlEffectGeometry::Line(const LineRenderer& renderer, const Vector3& eye, st
         left[i] = {points[i] - side * half, {0, 1, 0}, {t, 0}, color};
         right[i] = {points[i] + side * half, {0, 1, 0}, {t, 1}, color};
     }
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) Quad(out, left[i], right[i], right[i + 1], left[i + 1]);
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+        Quad(out, left[i], right[i], right[i + 1], left[i + 1]);
 }
 
-void GlEffectGeometry::Billboards(std::span<const Particle> particles, const Vector3& right, const Vector3& up,
-                                  std::vector<GlVertex>& out) {
+void GlEffectGeometry::Billboards(std::span<const Particle> particles, const Vector3& right,
+                                  const Vector3& up, std::vector<GlVertex>& out) {
     out.reserve(out.size() + particles.size() * 6);
     for (const Particle& p : particles) {
         const Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
-        Quad(out, {p.position - r - u, {0, 1, 0}, {0, 0}, p.color}, {p.position - r + u, {0, 1, 0}, {0, 1}, p.color},
-             {p.position + r + u, {0, 1, 0}, {1, 1}, p.color}, {p.position + r - u, {0, 1, 0}, {1, 0}, p.color});
+        Quad(out, {p.position - r - u, {0, 1, 0}, {0, 0}, p.color},
+             {p.position - r + u, {0, 1, 0}, {0, 1}, p.color},
+             {p.position + r + u, {0, 1, 0}, {1, 1}, p.color},
+             {p.position + r - u, {0, 1, 0}, {1, 0}, p.color});
     }
 }
 

@@ -62,7 +62,8 @@ std::vector<std::uint8_t> GlFramebuffer::Read(int channels) const {
     if (channels == 4) return rgba;
     std::vector<std::uint8_t> out(rgba.size() / 4 * static_cast<std::size_t>(channels));
     for (std::size_t i = 0, o = 0; i < rgba.size(); i += 4) {
-        for (int c = 0; c < channels; ++c) out[o++] = rgba[i + static_cast<std::size_t>(c)];
+        for (int c = 0; c < channels; ++c)
+            out[o++] = rgba[i + static_cast<std::size_t>(c)];
     }
     return out;
 }

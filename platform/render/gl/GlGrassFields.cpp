@@ -90,8 +90,9 @@ std::vector<BladeRoot> GlGrassFields::Scatter(const Mesh& mesh, const Vector3& s
             Vector2 uv{0, 0};
             if (hasUV) uv = mesh.uv()[t.a] * r0 + mesh.uv()[t.b] * r1 + mesh.uv()[t.c] * r2;
             blade.extra = {uv.x, uv.y, random.Next(), random.Next()};
-            Vector3 n = hasNormals ? mesh.normals()[t.a] * r0 + mesh.normals()[t.b] * r1 + mesh.normals()[t.c] * r2
-                                   : glm::cross(v[t.b] - v[t.a], v[t.c] - v[t.a]);
+            Vector3 n = hasNormals
+                            ? mesh.normals()[t.a] * r0 + mesh.normals()[t.b] * r1 + mesh.normals()[t.c] * r2
+                            : glm::cross(v[t.b] - v[t.a], v[t.c] - v[t.a]);
             blade.normal = glm::length(n) > 1e-12f ? glm::normalize(n) : Vector3{0, 1, 0};
             roots.push_back(blade);
         }
@@ -146,7 +147,8 @@ void GlGrassFields::Release(GlBladeField& gl) {
 }
 
 GlGrassFields::~GlGrassFields() {
-    for (auto& [key, entry] : entries_) Release(entry.gl);
+    for (auto& [key, entry] : entries_)
+        Release(entry.gl);
 }
 
 GlGrassFields::Key GlGrassFields::KeyOf(const void* owner, const Vector3& scale) noexcept {

@@ -11,8 +11,8 @@
 // same every run.
 
 #include <cstdint>
-#include <memory>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -51,7 +51,8 @@ public:
     GlGrassFields& operator=(const GlGrassFields&) = delete;
 
     /// Roots scattered over `mesh`'s triangles (all sub-meshes) for an object of `scale`.
-    [[nodiscard]] static std::vector<BladeRoot> Scatter(const Mesh& mesh, const Vector3& scale, int budget = kBudget);
+    [[nodiscard]] static std::vector<BladeRoot> Scatter(const Mesh& mesh, const Vector3& scale,
+                                                        int budget = kBudget);
     /// Roots scattered over the rectangle from (0, 0, 0) to (size.x, 0, size.z), texture
     /// coordinates running 0..1 across it (a terrain's detail grid).
     [[nodiscard]] static std::vector<BladeRoot> ScatterRectangle(Vector2 size, int budget = kBudget);

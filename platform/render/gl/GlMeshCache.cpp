@@ -23,7 +23,8 @@ void DescribeGlVertex() {
 }
 
 GlMeshCache::~GlMeshCache() {
-    for (auto& [mesh, entry] : entries_) Release(entry.gl);
+    for (auto& [mesh, entry] : entries_)
+        Release(entry.gl);
 }
 
 const GlMesh& GlMeshCache::Get(const std::shared_ptr<const Mesh>& mesh) {
@@ -59,8 +60,8 @@ void GlMeshCache::Upload(const Mesh& mesh, GlMesh& gl) {
     glBindVertexArray(gl.vao);
     glGenBuffers(1, &gl.vbo);
     glBindBuffer(GL_ARRAY_BUFFER, gl.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GlVertex)), vertices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GlVertex)),
+                 vertices.data(), GL_STATIC_DRAW);
     DescribeGlVertex();
     glGenBuffers(1, &gl.ibo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl.ibo);

@@ -9,7 +9,8 @@ namespace {
 
 // A driver's log is several lines; the log line carries them joined, without the blank end.
 std::string OneLine(std::string log) {
-    while (!log.empty() && (log.back() == '\n' || log.back() == '\r' || log.back() == ' ' || log.back() == '\0')) {
+    while (!log.empty() &&
+           (log.back() == '\n' || log.back() == '\r' || log.back() == ' ' || log.back() == '\0')) {
         log.pop_back();
     }
     std::string out;
@@ -49,8 +50,8 @@ GLuint Compile(const GlProgramDef& def, GLenum stage, std::string_view body) {
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (ok == GL_TRUE) return shader;
-    Log::Error("shader '" + def.name + "' (" + (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
-               ", " + (def.dialect == GlslDialect::Es300 ? "GLSL ES 3.00" : "GLSL 3.30") +
+    Log::Error("shader '" + def.name + "' (" + (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + ", " +
+               (def.dialect == GlslDialect::Es300 ? "GLSL ES 3.00" : "GLSL 3.30") +
                ") did not compile: " + ShaderLog(shader));
     glDeleteShader(shader);
     return 0;

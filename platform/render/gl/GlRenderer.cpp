@@ -18,7 +18,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(GlRendererDef def) {
         Log::Error("the OpenGL back end could not build its shaders");
         return nullptr;
     }
-    return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(def), std::make_unique<GlDevice>(std::move(shaders))));
+    return std::unique_ptr<GlRenderer>(
+        new GlRenderer(std::move(def), std::make_unique<GlDevice>(std::move(shaders))));
 }
 
 GlRenderer::GlRenderer(GlRendererDef def, std::unique_ptr<GlDevice> device)
@@ -67,7 +68,8 @@ void GlRenderer::DrawIntoTexture(const RenderView& view) {
         texture->SetTexels(rgba);
     } else {
         std::vector<std::uint8_t> red(rgba.size() / 4);
-        for (std::size_t i = 0; i < red.size(); ++i) red[i] = rgba[i * 4];
+        for (std::size_t i = 0; i < red.size(); ++i)
+            red[i] = rgba[i * 4];
         texture->SetTexels(red);
     }
     frame_->Bind();

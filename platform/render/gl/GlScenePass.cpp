@@ -65,8 +65,8 @@ Vector3 LossyScale(const Matrix4& m) {
 // mowed ground is a lighter, drier green, so a cut track shows from any distance.
 Color UnderGrass(const Color& c) { return {c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, c.a}; }
 Color Mowed(const Color& c) {
-    return {std::min(1.0f, c.r * 1.05f + 0.08f), std::min(1.0f, c.g * 0.95f + 0.08f), std::min(1.0f, c.b * 0.8f + 0.03f),
-            c.a};
+    return {std::min(1.0f, c.r * 1.05f + 0.08f), std::min(1.0f, c.g * 0.95f + 0.08f),
+            std::min(1.0f, c.b * 0.8f + 0.03f), c.a};
 }
 
 } // namespace
@@ -87,7 +87,8 @@ bool GlScenePass::Visible(const Renderer& renderer, float grow) const {
     // Outside when every corner is beyond the same clip plane.
     int outside[6] = {0, 0, 0, 0, 0, 0};
     for (int i = 0; i < 8; ++i) {
-        const Vector4 p = state_.viewProj * Vector4{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1};
+        const Vector4 p =
+            state_.viewProj * Vector4{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1};
         outside[0] += p.x < -p.w;
         outside[1] += p.x > p.w;
         outside[2] += p.y < -p.w;
@@ -133,7 +134,8 @@ void GlScenePass::Collect(const RenderView& view) {
         case RendererKind::Sprite:
         case RendererKind::Line:
         case RendererKind::Particles:
-            if (renderer->drawCallCount() > 0 && Visible(*renderer, 0)) add(renderer, renderer->sharedMaterial().get(), 0);
+            if (renderer->drawCallCount() > 0 && Visible(*renderer, 0))
+                add(renderer, renderer->sharedMaterial().get(), 0);
             break;
         }
     }
@@ -165,7 +167,8 @@ void GlScenePass::Draw(const RenderView& view, bool clearColor) {
     for (const Light* light : view.lights) {
         if (lighting.count == kGlMaxLights) break;
         lighting.direction[lighting.count] = glm::normalize(light->direction());
-        lighting.color[lighting.count] = Vector3{light->color.r, light->color.g, light->color.b} * light->intensity;
+        lighting.color[lighting.count] =
+            Vector3{light->color.r, light->color.g, light->color.b} * light->intensity;
         ++lighting.count;
     }
     lighting.ambient = {view.ambientLight.r, view.ambientLight.g, view.ambientLight.b};
@@ -188,12 +191,14 @@ void GlScenePass::Draw(const RenderView& view, bool clearColor) {
 
     Collect(view);
     surfaceInUse_ = false;
-    for (const Item& item : opaque_) DrawItem(item);
+    for (const Item& item : opaque_)
+        DrawItem(item);
     if (!transparent_.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (const Item& item : transparent_) DrawItem(item);
+        for (const Item& item : transparent_)
+            DrawItem(item);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
@@ -208,11 +213,17 @@ void GlScenePass::UseSurface() {
 
 void GlScenePass::DrawItem(const Item& item) {
     switch (item.renderer->kind()) {
-    case RendererKind::Mesh: DrawMesh(item); break;
-    case RendererKind::Terrain: DrawTerrain(*static_cast<const Terrain*>(item.renderer)); break;
+    case RendererKind::Mesh:
+        DrawMesh(item);
+        break;
+    case RendererKind::Terrain:
+        DrawTerrain(*static_cast<const Terrain*>(item.renderer));
+        break;
     case RendererKind::Sprite:
     case RendererKind::Line:
-    case RendererKind::Particles: DrawStreamed(item); break;
+    case RendererKind::Particles:
+        DrawStreamed(item);
+        break;
     }
 }
 
@@ -264,21 +275,23 @@ void GlScenePass::DrawGrass(const Item& item, const std::shared_ptr<Mesh>& mesh,
                             .maskColor = Mowed(color)});
         const GlMesh::Range range = gl.subMeshes[static_cast<std::size_t>(item.subMesh)];
         glBindVertexArray(gl.vao);
-        glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(unsigned)));
+        glDrawElements(
+            GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(unsigned)));
         device_.CountDraw();
     }
     // One field per mesh covers every sub-mesh; it is drawn with the first grass slot only.
     for (int i = 0; i < item.subMesh; ++i) {
         const auto& materials = item.renderer->sharedMaterials();
-        if (materials[static_cast<std::size_t>(i)] && IsGrass(*materials[static_cast<std::size_t>(i)])) return;
+        if (materials[static_cast<std::size_t>(i)] && IsGrass(*materials[static_cast<std::size_t>(i)]))
+            return;
     }
     const GlBladeField& field = device_.grass().ForMesh(mesh, LossyScale(model));
     DrawBlades(field, model, color, material.GetFloat(Ids().grassHeight), mainTexture, mask, wind);
 }
 
-void GlScenePass::DrawBlades(const GlBladeField& field, const Matrix4& model, const Color& color, float height,
-                             unsigned mainTexture, unsigned mask, unsigned wind) {
+void GlScenePass::DrawBlades(const GlBladeField& field, const Matrix4& model, const Color& color,
+                             float height, unsigned mainTexture, unsigned mask, unsigned wind) {
     if (field.count == 0 || height <= 0) return;
     device_.UseBlades(state_.viewProj, state_.lighting, Time::time);
     surfaceInUse_ = false;
@@ -302,7 +315,8 @@ void GlScenePass::DrawBlades(const GlBladeField& field, const Matrix4& model, co
     glEnable(GL_CULL_FACE);
 }
 
-const std::shared_ptr<Texture2D>& GlScenePass::TerrainMask(const std::shared_ptr<TerrainData>& data, int layer) {
+const std::shared_ptr<Texture2D>& GlScenePass::TerrainMask(const std::shared_ptr<TerrainData>& data,
+                                                           int layer) {
     TerrainMasks& masks = terrainMasks_[data.get()];
     if (masks.source.expired() || masks.revision != data->revision() ||
         static_cast<int>(masks.layers.size()) != data->detailLayerCount()) {
@@ -380,7 +394,8 @@ void GlScenePass::DrawStreamed(const Item& item) {
                                      state_.up, scratch_);
         if (!slotTexture) texture = textures.dot();
         break;
-    default: return;
+    default:
+        return;
     }
     if (scratch_.empty()) return;
     UseSurface();

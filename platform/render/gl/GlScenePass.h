@@ -71,7 +71,8 @@ private:
                     unsigned mainTexture, unsigned mask, unsigned wind);
     void UseSurface();
     [[nodiscard]] bool Visible(const Renderer& renderer, float grow) const;
-    [[nodiscard]] const std::shared_ptr<Texture2D>& TerrainMask(const std::shared_ptr<TerrainData>& data, int layer);
+    [[nodiscard]] const std::shared_ptr<Texture2D>& TerrainMask(const std::shared_ptr<TerrainData>& data,
+                                                                int layer);
 
     GlDevice& device_;
     ViewState state_;

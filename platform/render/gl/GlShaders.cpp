@@ -141,10 +141,10 @@ const char* GlShaders::BladeVertexSource() noexcept { return kBladeVertex; }
 const char* GlShaders::BladeFragmentSource() noexcept { return kBladeFragment; }
 
 std::unique_ptr<GlShaders> GlShaders::Build(GlslDialect dialect) {
-    auto surface = GlProgram::Build({.name = "surface", .vertex = kSurfaceVertex, .fragment = kSurfaceFragment,
-                                     .dialect = dialect});
-    auto blades = GlProgram::Build({.name = "blades", .vertex = kBladeVertex, .fragment = kBladeFragment,
-                                    .dialect = dialect});
+    auto surface = GlProgram::Build(
+        {.name = "surface", .vertex = kSurfaceVertex, .fragment = kSurfaceFragment, .dialect = dialect});
+    auto blades = GlProgram::Build(
+        {.name = "blades", .vertex = kBladeVertex, .fragment = kBladeFragment, .dialect = dialect});
     if (!surface || !blades) return nullptr;
     return std::unique_ptr<GlShaders>(new GlShaders(std::move(surface), std::move(blades)));
 }
@@ -152,14 +152,14 @@ std::unique_ptr<GlShaders> GlShaders::Build(GlslDialect dialect) {
 GlShaders::GlShaders(std::unique_ptr<GlProgram> surface, std::unique_ptr<GlProgram> blades)
     : surface_(std::move(surface)), blades_(std::move(blades)) {
     const GlProgram& s = *surface_;
-    su_ = {s.Location("uModel"),      s.Location("uViewProj"),  s.Location("uNormalMatrix"),
-           s.Location("uColor"),      s.Location("uLit"),       s.Location("uLightDir"),
+    su_ = {s.Location("uModel"),      s.Location("uViewProj"),   s.Location("uNormalMatrix"),
+           s.Location("uColor"),      s.Location("uLit"),        s.Location("uLightDir"),
            s.Location("uLightColor"), s.Location("uLightCount"), s.Location("uAmbient"),
            s.Location("uMaskColor"),  s.Location("uMaskMix")};
     const GlProgram& b = *blades_;
-    bu_ = {b.Location("uModel"),      b.Location("uViewProj"),   b.Location("uNormalMatrix"),
-           b.Location("uColor"),      b.Location("uLightDir"),   b.Location("uLightColor"),
-           b.Location("uLightCount"), b.Location("uAmbient"),    b.Location("uHeight"),
+    bu_ = {b.Location("uModel"),      b.Location("uViewProj"), b.Location("uNormalMatrix"),
+           b.Location("uColor"),      b.Location("uLightDir"), b.Location("uLightColor"),
+           b.Location("uLightCount"), b.Location("uAmbient"),  b.Location("uHeight"),
            b.Location("uWidth"),      b.Location("uTime")};
     BindSamplers(s, true);
     BindSamplers(b, true);

@@ -26,8 +26,9 @@ inline constexpr unsigned kAttrPosition = 0;
 inline constexpr unsigned kAttrNormal = 1;
 inline constexpr unsigned kAttrUV = 2;
 inline constexpr unsigned kAttrColor = 3;
-inline constexpr unsigned kAttrBladeRoot = 4;   // instanced: local position, a random number
-inline constexpr unsigned kAttrBladeExtra = 5;  // instanced: texture coordinates at the root, two random numbers
+inline constexpr unsigned kAttrBladeRoot = 4; // instanced: local position, a random number
+inline constexpr unsigned kAttrBladeExtra =
+    5; // instanced: texture coordinates at the root, two random numbers
 inline constexpr unsigned kAttrBladeNormal = 6; // instanced: local surface normal
 
 /// Texture units the programs read.
@@ -36,7 +37,8 @@ inline constexpr int kUnitMask = 1;
 inline constexpr int kUnitWind = 2;
 
 struct GlSurfaceUniforms {
-    int model, viewProj, normalMatrix, color, lit, lightDir, lightColor, lightCount, ambient, maskColor, maskMix;
+    int model, viewProj, normalMatrix, color, lit, lightDir, lightColor, lightCount, ambient, maskColor,
+        maskMix;
 };
 
 struct GlBladeUniforms {

@@ -30,7 +30,8 @@ std::vector<std::uint8_t> SoftDot(int size) {
         for (int x = 0; x < size; ++x) {
             const float dx = (x + 0.5f) / size * 2 - 1, dy = (y + 0.5f) / size * 2 - 1;
             const float falloff = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
-            texels[static_cast<std::size_t>(y * size + x) * 4 + 3] = Texture::ToByte(std::min(1.0f, falloff * 1.6f));
+            texels[static_cast<std::size_t>(y * size + x) * 4 + 3] =
+                Texture::ToByte(std::min(1.0f, falloff * 1.6f));
         }
     }
     return texels;
@@ -47,7 +48,8 @@ GlTextureCache::GlTextureCache() {
 }
 
 GlTextureCache::~GlTextureCache() {
-    for (auto& [texture, entry] : entries_) glDeleteTextures(1, &entry.id);
+    for (auto& [texture, entry] : entries_)
+        glDeleteTextures(1, &entry.id);
     const GLuint own[] = {white_, black_, dot_};
     glDeleteTextures(3, own);
 }

@@ -32,11 +32,14 @@ TextJustify JustifyOf(TextAlignment a) {
     switch (a) {
     case TextAlignment::UpperLeft:
     case TextAlignment::MiddleLeft:
-    case TextAlignment::LowerLeft: return TextJustify::Left;
+    case TextAlignment::LowerLeft:
+        return TextJustify::Left;
     case TextAlignment::UpperRight:
     case TextAlignment::MiddleRight:
-    case TextAlignment::LowerRight: return TextJustify::Right;
-    default: return TextJustify::Center;
+    case TextAlignment::LowerRight:
+        return TextJustify::Right;
+    default:
+        return TextJustify::Center;
     }
 }
 
@@ -51,7 +54,8 @@ constexpr std::uint64_t kIdleFrames = 180;
 
 } // namespace
 
-GlUiPass::GlUiPass(GlDevice& device, std::filesystem::path font) : device_(device), rasterizer_(std::move(font)) {}
+GlUiPass::GlUiPass(GlDevice& device, std::filesystem::path font)
+    : device_(device), rasterizer_(std::move(font)) {}
 
 GlUiPass::~GlUiPass() = default;
 
@@ -65,7 +69,8 @@ void GlUiPass::Draw(int width, int height) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // Screen pixels from the top left, as the canvas reports its corners.
-    const Matrix4 pixels = glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f, -1.0f, 1.0f);
+    const Matrix4 pixels =
+        glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f, -1.0f, 1.0f);
     device_.UseSurface(pixels, GlLighting{});
     batchTexture_ = 0;
     for (const Graphic* graphic : graphics) {
@@ -136,7 +141,8 @@ void GlUiPass::AddText(const Text& text) {
     const Canvas* canvas = Canvas::Of(text.object());
     if (!canvas) return;
     const float scale = canvas->scaleFactor();
-    const Vector2 room = rect->size() * scale; // the rectangle in screen pixels, before the element's own scale
+    const Vector2 room =
+        rect->size() * scale; // the rectangle in screen pixels, before the element's own scale
     if (room.x <= 0 || room.y <= 0) return;
     const TextEntry* entry = Rasterized(text, static_cast<int>(std::lround(text.fontSize() * scale)),
                                         static_cast<int>(std::floor(room.x)));
@@ -156,12 +162,14 @@ void GlUiPass::AddText(const Text& text) {
         const float w = static_cast<float>(entry->width), h = static_cast<float>(entry->height);
         quad.corners = {snapped + Vector2{0, h}, snapped, snapped + Vector2{w, 0}, snapped + Vector2{w, h}};
         shape_.clear();
-        const GlVertex bl{quad.At(0, 0), {0, 0, 1}, {0, 0}, color}, tl{quad.At(0, 1), {0, 0, 1}, {0, 1}, color},
-            tr{quad.At(1, 1), {0, 0, 1}, {1, 1}, color}, br{quad.At(1, 0), {0, 0, 1}, {1, 0}, color};
+        const GlVertex bl{quad.At(0, 0), {0, 0, 1}, {0, 0}, color},
+            tl{quad.At(0, 1), {0, 0, 1}, {0, 1}, color}, tr{quad.At(1, 1), {0, 0, 1}, {1, 1}, color},
+            br{quad.At(1, 0), {0, 0, 1}, {1, 0}, color};
         shape_.insert(shape_.end(), {bl, tl, tr, bl, tr, br});
     } else {
         const GlVertex bl{quad.At(lo.x, lo.y), {0, 0, 1}, {0, 0}, color},
-            tl{quad.At(lo.x, hi.y), {0, 0, 1}, {0, 1}, color}, tr{quad.At(hi.x, hi.y), {0, 0, 1}, {1, 1}, color},
+            tl{quad.At(lo.x, hi.y), {0, 0, 1}, {0, 1}, color},
+            tr{quad.At(hi.x, hi.y), {0, 0, 1}, {1, 1}, color},
             br{quad.At(hi.x, lo.y), {0, 0, 1}, {1, 0}, color};
         shape_.clear();
         shape_.insert(shape_.end(), {bl, tl, tr, bl, tr, br});

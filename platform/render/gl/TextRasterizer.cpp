@@ -21,7 +21,8 @@ bool TextRasterizer::Open(int pixelSize) {
     if (!ttfStarted_) {
         if (TTF_Init() != 0) {
             failed_ = true;
-            Log::Error(std::string("text rendering could not start (") + TTF_GetError() + "): texts are not drawn");
+            Log::Error(std::string("text rendering could not start (") + TTF_GetError() +
+                       "): texts are not drawn");
             return false;
         }
         ttfStarted_ = true;
@@ -30,7 +31,8 @@ bool TextRasterizer::Open(int pixelSize) {
         font_ = TTF_OpenFont(path_.string().c_str(), pixelSize);
         if (!font_) {
             failed_ = true;
-            Log::Error("font " + path_.string() + " could not be opened (" + TTF_GetError() + "): texts are not drawn");
+            Log::Error("font " + path_.string() + " could not be opened (" + TTF_GetError() +
+                       "): texts are not drawn");
             return false;
         }
         size_ = pixelSize;
@@ -40,7 +42,8 @@ bool TextRasterizer::Open(int pixelSize) {
     return size_ == pixelSize;
 }
 
-TextBitmap TextRasterizer::Rasterize(std::string_view text, int pixelSize, int wrapWidth, TextJustify justify) {
+TextBitmap TextRasterizer::Rasterize(std::string_view text, int pixelSize, int wrapWidth,
+                                     TextJustify justify) {
     TextBitmap bitmap;
     if (text.empty() || pixelSize < 1 || !Open(pixelSize)) return bitmap;
     TTF_SetFontWrappedAlign(font_, justify == TextJustify::Center  ? TTF_WRAPPED_ALIGN_CENTER
@@ -58,9 +61,11 @@ TextBitmap TextRasterizer::Rasterize(std::string_view text, int pixelSize, int w
     bitmap.coverage.resize(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
     SDL_LockSurface(argb);
     for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
         for (int x = 0; x < argb->w; ++x) {
-            bitmap.coverage[static_cast<std::size_t>(y) * argb->w + x] = static_cast<std::uint8_t>(row[x] >> 24);
+            bitmap.coverage[static_cast<std::size_t>(y) * argb->w + x] =
+                static_cast<std::uint8_t>(row[x] >> 24);
         }
     }
     SDL_UnlockSurface(argb);

@@ -36,7 +36,8 @@ public:
     /// `text` (UTF-8, '\n' breaks a line) at a font size of `pixelSize` pixels, lines broken
     /// between words to fit `wrapWidth` pixels (0: only at '\n') and justified among
     /// themselves. Empty for an empty text, a size below 1 or a font that could not be opened.
-    [[nodiscard]] TextBitmap Rasterize(std::string_view text, int pixelSize, int wrapWidth, TextJustify justify);
+    [[nodiscard]] TextBitmap Rasterize(std::string_view text, int pixelSize, int wrapWidth,
+                                       TextJustify justify);
     /// False once the font turned out not to open.
     [[nodiscard]] bool available() const noexcept { return !failed_; }
 

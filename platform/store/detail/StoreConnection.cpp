@@ -17,9 +17,11 @@ namespace platform::detail {
 namespace {
 
 // External tools read these tables, so their text is fixed; a table with any other text is not ours.
-constexpr const char* kPrefsSchema = "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN "
-                                     "('int','float','string')), value NOT NULL)";
-constexpr const char* kSavesSchema = "CREATE TABLE saves (path TEXT PRIMARY KEY NOT NULL, record TEXT NOT NULL)";
+constexpr const char* kPrefsSchema =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN "
+    "('int','float','string')), value NOT NULL)";
+constexpr const char* kSavesSchema =
+    "CREATE TABLE saves (path TEXT PRIMARY KEY NOT NULL, record TEXT NOT NULL)";
 
 // Opening may wait for another process's brief write; a frame's commit must not stall the game, and a
 // commit that finds the file busy is simply tried again next frame.
@@ -45,13 +47,16 @@ int Run(sqlite3_stmt* statement) {
 
 std::string Text(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text == nullptr ? std::string() : std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+    return text == nullptr
+               ? std::string()
+               : std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
 }
 
 // SQLite's integrity report spans many lines; the log takes one.
 std::string OneLine(std::string text) {
     constexpr std::size_t kLimit = 160;
-    for (auto& c : text) c = c == '\n' ? ' ' : c;
+    for (auto& c : text)
+        c = c == '\n' ? ' ' : c;
     if (text.size() > kLimit) text = text.substr(0, kLimit) + "...";
     return text;
 }
@@ -62,10 +67,13 @@ OpenStatus Classify(int rc, bool fileExisted) {
     case SQLITE_CORRUPT:
     case SQLITE_FORMAT:
     case SQLITE_ERROR: // a schema we cannot work with, such as a view named like our table
-    case SQLITE_MISMATCH: return OpenStatus::Broken;
+    case SQLITE_MISMATCH:
+        return OpenStatus::Broken;
     case SQLITE_CANTOPEN:
-    case SQLITE_PERM: return fileExisted ? OpenStatus::Broken : OpenStatus::Unavailable;
-    default: return OpenStatus::Unavailable; // busy, I/O error, disk full, read-only: not the file's fault
+    case SQLITE_PERM:
+        return fileExisted ? OpenStatus::Broken : OpenStatus::Unavailable;
+    default:
+        return OpenStatus::Unavailable; // busy, I/O error, disk full, read-only: not the file's fault
     }
 }
 
@@ -106,16 +114,19 @@ StoreConnection::Opened StoreConnection::Open(const std::filesystem::path& file,
         char header[16] = {};
         std::ifstream in(file, std::ios::binary);
         if (!in.read(header, sizeof header)) {
-            return {.status = OpenStatus::Broken, .reason = in.is_open() ? "it is not an SQLite database" : "it cannot be read"};
+            return {.status = OpenStatus::Broken,
+                    .reason = in.is_open() ? "it is not an SQLite database" : "it cannot be read"};
         }
-        if (std::memcmp(header, "SQLite format 3", 16) != 0) return {.status = OpenStatus::Broken, .reason = "it is not an SQLite database"};
+        if (std::memcmp(header, "SQLite format 3", 16) != 0)
+            return {.status = OpenStatus::Broken, .reason = "it is not an SQLite database"};
     }
 
     std::unique_ptr<StoreConnection> connection(new StoreConnection());
     connection->file = file;
     sqlite3*& db = connection->db;
     const auto fail = [&](int rc, const char* step) {
-        return Opened{.status = Classify(rc, existed), .reason = std::string(step) + ": " + sqlite3_errmsg(db)};
+        return Opened{.status = Classify(rc, existed),
+                      .reason = std::string(step) + ": " + sqlite3_errmsg(db)};
     };
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return fail(rc, "open");
@@ -130,7 +141,8 @@ StoreConnection::Opened StoreConnection::Open(const std::filesystem::path& file,
             // Rows that break a column rule are skipped one by one when read; only damage to the file
             // itself makes it unusable.
             const std::string verdict = Text(check.statement, 0);
-            if (verdict != "ok" && !verdict.starts_with("CHECK constraint failed in ") && !verdict.starts_with("NULL value in ")) {
+            if (verdict != "ok" && !verdict.starts_with("CHECK constraint failed in ") &&
+                !verdict.starts_with("NULL value in ")) {
                 return {.status = OpenStatus::Broken, .reason = "integrity check: " + OneLine(verdict)};
             }
         }
@@ -145,7 +157,8 @@ StoreConnection::Opened StoreConnection::Open(const std::filesystem::path& file,
         sqlite3_bind_text(find.statement, 1, tableNames[i], -1, SQLITE_STATIC);
         while ((rc = sqlite3_step(find.statement)) == SQLITE_ROW) {
             if (Text(find.statement, 0) != "table" || Text(find.statement, 1) != schemas[i]) {
-                return {.status = OpenStatus::Broken, .reason = std::string("its ") + tableNames[i] + " table has another schema"};
+                return {.status = OpenStatus::Broken,
+                        .reason = std::string("its ") + tableNames[i] + " table has another schema"};
             }
             hasTable[i] = true;
         }
@@ -173,8 +186,8 @@ StoreConnection::Opened StoreConnection::Open(const std::filesystem::path& file,
             if (sqlite3_column_type(rows.statement, 0) == SQLITE_NULL) {
                 Log::Warning("Preferences: a row without a key in " + file.string() + " is skipped");
             } else if (type != "int" && type != "float" && type != "string") {
-                Log::Warning("Preferences: entry \"" + key + "\" in " + file.string() + " is skipped: its type \"" + type +
-                             "\" is unknown");
+                Log::Warning("Preferences: entry \"" + key + "\" in " + file.string() +
+                             " is skipped: its type \"" + type + "\" is unknown");
             } else if (auto value = ReadValue(rows.statement, type)) {
                 read.entries.emplace(std::move(key), std::move(*value));
             } else {
@@ -187,7 +200,8 @@ StoreConnection::Opened StoreConnection::Open(const std::filesystem::path& file,
     {
         Query rows(db, "SELECT path, record FROM saves");
         if (rows.rc != SQLITE_OK) return fail(rows.rc, "read");
-        while ((rc = sqlite3_step(rows.statement)) == SQLITE_ROW) read.records.emplace(Text(rows.statement, 0), Text(rows.statement, 1));
+        while ((rc = sqlite3_step(rows.statement)) == SQLITE_ROW)
+            read.records.emplace(Text(rows.statement, 0), Text(rows.statement, 1));
         if (rc != SQLITE_DONE) return fail(rc, "read");
     }
 
@@ -195,7 +209,8 @@ StoreConnection::Opened StoreConnection::Open(const std::filesystem::path& file,
     sqlite3_busy_timeout(db, kWriteBusyMilliseconds);
 
     struct stat identity {};
-    if (::stat(file.c_str(), &identity) != 0) return {.status = OpenStatus::Unavailable, .reason = "the file vanished while it was opened"};
+    if (::stat(file.c_str(), &identity) != 0)
+        return {.status = OpenStatus::Unavailable, .reason = "the file vanished while it was opened"};
     connection->device = identity.st_dev;
     connection->inode = identity.st_ino;
     contents = std::move(read);
@@ -209,14 +224,17 @@ StoreConnection::Opened StoreConnection::OpenInMemory() {
     if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
         sqlite3_exec(db, kPrefsSchema, nullptr, nullptr, nullptr) != SQLITE_OK ||
         sqlite3_exec(db, kSavesSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        return {.status = OpenStatus::Unavailable, .reason = db == nullptr ? "out of memory" : sqlite3_errmsg(db)};
+        return {.status = OpenStatus::Unavailable,
+                .reason = db == nullptr ? "out of memory" : sqlite3_errmsg(db)};
     }
-    if (connection->Prepare() != SQLITE_OK) return {.status = OpenStatus::Unavailable, .reason = sqlite3_errmsg(db)};
+    if (connection->Prepare() != SQLITE_OK)
+        return {.status = OpenStatus::Unavailable, .reason = sqlite3_errmsg(db)};
     return {.connection = std::move(connection), .status = OpenStatus::Ready};
 }
 
 StoreConnection::~StoreConnection() {
-    for (sqlite3_stmt* statement : {begin, commit, rollback, upsertEntry, upsertRecord}) sqlite3_finalize(statement);
+    for (sqlite3_stmt* statement : {begin, commit, rollback, upsertEntry, upsertRecord})
+        sqlite3_finalize(statement);
     sqlite3_close_v2(db);
 }
 
@@ -229,12 +247,15 @@ int StoreConnection::Prepare() {
         {&upsertRecord, "INSERT OR REPLACE INTO saves (path, record) VALUES (?1, ?2)"},
     };
     for (auto [statement, sql] : statements) {
-        if (const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr); rc != SQLITE_OK) return rc;
+        if (const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
+            rc != SQLITE_OK)
+            return rc;
     }
     return SQLITE_OK;
 }
 
-bool StoreConnection::Write(const StoreContents& contents, const KeySet& keys, const KeySet& paths, std::string& failure) {
+bool StoreConnection::Write(const StoreContents& contents, const KeySet& keys, const KeySet& paths,
+                            std::string& failure) {
     // The message is taken before the reset; a rolled-back transaction leaves the file as it was.
     const auto run = [&](sqlite3_stmt* statement, const char* step) {
         if (sqlite3_step(statement) == SQLITE_DONE) {
@@ -270,7 +291,8 @@ bool StoreConnection::Write(const StoreContents& contents, const KeySet& keys, c
         const auto record = contents.records.find(path);
         if (record == contents.records.end()) continue;
         sqlite3_bind_text(upsertRecord, 1, path.data(), static_cast<int>(path.size()), SQLITE_STATIC);
-        sqlite3_bind_text(upsertRecord, 2, record->second.data(), static_cast<int>(record->second.size()), SQLITE_STATIC);
+        sqlite3_bind_text(upsertRecord, 2, record->second.data(), static_cast<int>(record->second.size()),
+                          SQLITE_STATIC);
         if (!run(upsertRecord, "write record")) return false;
     }
     return run(commit, "commit");

@@ -55,7 +55,8 @@ public:
 
     /// Writes the entries named in `keys` and the records named in `paths` (all present in `contents`)
     /// in one transaction. On failure nothing is written, `failure` says why and false is returned.
-    [[nodiscard]] bool Write(const StoreContents& contents, const KeySet& keys, const KeySet& paths, std::string& failure);
+    [[nodiscard]] bool Write(const StoreContents& contents, const KeySet& keys, const KeySet& paths,
+                             std::string& failure);
 
     /// True when the file at the path opened is no longer the one this connection writes: it was removed,
     /// moved or replaced. SQLite would keep writing to the old, unlinked file and the writes would be lost.

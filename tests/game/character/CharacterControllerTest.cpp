@@ -22,7 +22,8 @@ namespace {
 int CharacterErrorsMentioning(std::string_view fragment) {
     const auto& lines = platform::Log::Lines();
     return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const platform::LogLine& l) {
-        return l.level == platform::LogLevel::Error && l.text.find("(CharacterController)") != std::string::npos &&
+        return l.level == platform::LogLevel::Error &&
+               l.text.find("(CharacterController)") != std::string::npos &&
                l.text.find(fragment) != std::string::npos;
     }));
 }

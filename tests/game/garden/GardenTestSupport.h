@@ -137,8 +137,7 @@ protected:
 
     std::shared_ptr<platform::Material> grassMaterial =
         platform::Material::Create({.name = "Grass", .shader = "Grass"});
-    platform::Template bundle{.name = "GrassBale",
-                              .build = [](platform::SceneObject& root) {
+    platform::Template bundle{.name = "GrassBale", .build = [](platform::SceneObject& root) {
                                   root.SetTag("GreenDollar");
                                   root.AddComponent<StackManager>();
                               }};

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <random>
 
-#include "GardenTestSupport.h"
 #include "Garden/Scripts/ReferenceCutMeasurement.h"
 #include "Garden/Scripts/RunningSumCutMeasurement.h"
+#include "GardenTestSupport.h"
 #include "platform/render/Brush.h"
 #include "platform/render/GraphicsBuffer.h"
 
@@ -52,7 +52,9 @@ protected:
 
 const CutMeasureMode kModes[] = {CutMeasureMode::RunningSum, CutMeasureMode::Reference};
 
-const char* Name(CutMeasureMode mode) { return mode == CutMeasureMode::Reference ? "reference" : "running sum"; }
+const char* Name(CutMeasureMode mode) {
+    return mode == CutMeasureMode::Reference ? "reference" : "running sum";
+}
 
 } // namespace
 
@@ -169,8 +171,12 @@ TEST_F(PercentageCheckerTest, BadContentIsOneErrorNamingThePatchAndTheGameGoesOn
         const char* says;
     };
     const Case cases[] = {
-        {"width not a multiple of 8", {.mask = MaskDef(60, 64)}, "is 60 × 64 texels; both sides must be multiples of 8"},
-        {"height not a multiple of 8", {.mask = MaskDef(64, 36)}, "is 64 × 36 texels; both sides must be multiples of 8"},
+        {"width not a multiple of 8",
+         {.mask = MaskDef(60, 64)},
+         "is 60 × 64 texels; both sides must be multiples of 8"},
+        {"height not a multiple of 8",
+         {.mask = MaskDef(64, 36)},
+         "is 64 × 36 texels; both sides must be multiples of 8"},
         {"no mask in the slot", {.mask = std::nullopt}, "no cut mask in slot '_NoGrassTex'"},
         {"no grass renderer", {.withRenderer = false}, "no grass renderer"},
         {"no material 1 on the renderer", {.matIndex = 1}, "has no material 1"},
@@ -226,8 +232,8 @@ TEST_F(PercentageCheckerTest, TheRunningSumAgreesWithTheKernelOnRandomPainting) 
                               .rotation = 360 * unit(random),
                               .hardness = unit(random),
                               // Mostly cutting, now and then painting grass back in.
-                              .color = {unit(random) < 0.85f ? 0.3f + 0.7f * unit(random) : 0.0f, unit(random),
-                                        unit(random), unit(random)},
+                              .color = {unit(random) < 0.85f ? 0.3f + 0.7f * unit(random) : 0.0f,
+                                        unit(random), unit(random), unit(random)},
                               .blend = blends[random() % 4]};
             canvas->Paint(brush, {10 * unit(random) - 5, 0, 10 * unit(random) - 5});
             if (stamp % 20 != 19) continue;

@@ -1,7 +1,7 @@
 // Sharing a canvas's painted texture with the grass material as the scene starts.
 
-#include "GardenTestSupport.h"
 #include "Garden/Scripts/RTSetter.h"
+#include "GardenTestSupport.h"
 
 using namespace platform;
 using gardentest::GardenTest;
@@ -39,8 +39,8 @@ protected:
 
 TEST_F(RTSetterTest, TheGrassGetsTheCanvasPaintTextureWhateverOrderTheSceneWokeIn) {
     for (const auto& [name, order] : {std::pair{"canvas first", Order::CanvasFirst},
-                                     {"setter first", Order::SetterFirst},
-                                     {"canvas on an inactive object", Order::CanvasInactive}}) {
+                                      {"setter first", Order::SetterFirst},
+                                      {"canvas on an inactive object", Order::CanvasInactive}}) {
         SCOPED_TRACE(name);
         StartWind(order);
         ASSERT_TRUE(canvas->texture());

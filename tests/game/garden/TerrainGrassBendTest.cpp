@@ -1,8 +1,8 @@
 // Terrain grass thinned under a mower: the ray down, the cell it lands in, and the log of
 // every step.
 
-#include "GardenTestSupport.h"
 #include "Garden/Scripts/TerrainGrassBend.h"
+#include "GardenTestSupport.h"
 #include "platform/render/Terrain.h"
 #include "platform/render/TerrainData.h"
 
@@ -15,8 +15,8 @@ constexpr int kGrassLayer = 8;
 
 class TerrainGrassBendTest : public GardenTest {
 protected:
-    /// Runs one frame of: a 10 × 10 terrain at the origin with 10 × 10 detail cells of density 3 (cell (2, 7) at
-    /// `density27`), on ground that reaches 10 units past it on every side, and a mower at `at`.
+    /// Runs one frame of: a 10 × 10 terrain at the origin with 10 × 10 detail cells of density 3 (cell (2, 7)
+    /// at `density27`), on ground that reaches 10 units past it on every side, and a mower at `at`.
     void StartTerrain(const Vector3& at, int density27 = 3) {
         data = TerrainData::Create();
         data->SetSize({10, 1, 10});
@@ -64,13 +64,31 @@ TEST_F(TerrainGrassBendTest, AHitInsideTheMapTakesOneBladeFromTheCellUnderIt) {
         int x, z, after;
     };
     const Case cases[] = {
-        {"a standing cell", {2.5f, 0.5f, 7.5f}, 3, "Hit detected at: (2.50, 0.00, 7.50)",
-         "Modifying detail at indices: xIndex=2, zIndex=7", 2, 7, 2},
-        {"a bare cell stays at 0", {2.5f, 0.5f, 7.5f}, 0, "Hit detected at: (2.50, 0.00, 7.50)",
-         "Modifying detail at indices: xIndex=2, zIndex=7", 2, 7, 0},
+        {"a standing cell",
+         {2.5f, 0.5f, 7.5f},
+         3,
+         "Hit detected at: (2.50, 0.00, 7.50)",
+         "Modifying detail at indices: xIndex=2, zIndex=7",
+         2,
+         7,
+         2},
+        {"a bare cell stays at 0",
+         {2.5f, 0.5f, 7.5f},
+         0,
+         "Hit detected at: (2.50, 0.00, 7.50)",
+         "Modifying detail at indices: xIndex=2, zIndex=7",
+         2,
+         7,
+         0},
         // Truncated toward zero, not floored: half a unit before the edge is still cell 0.
-        {"just before the near edge", {-0.5f, 0.5f, 7.25f}, 3, "Hit detected at: (-0.50, 0.00, 7.25)",
-         "Modifying detail at indices: xIndex=0, zIndex=7", 0, 7, 2},
+        {"just before the near edge",
+         {-0.5f, 0.5f, 7.25f},
+         3,
+         "Hit detected at: (-0.50, 0.00, 7.25)",
+         "Modifying detail at indices: xIndex=0, zIndex=7",
+         0,
+         7,
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,11 +109,14 @@ TEST_F(TerrainGrassBendTest, AHitBesideTheMapIsAnErrorWithBothIndicesAndChangesN
         const char* error;
     };
     const Case cases[] = {
-        {{-1.5f, 0.5f, 3.5f}, "Hit detected at: (-1.50, 0.00, 3.50)",
+        {{-1.5f, 0.5f, 3.5f},
+         "Hit detected at: (-1.50, 0.00, 3.50)",
          "Invalid indices for detail map: xIndex=-1, zIndex=3"},
-        {{4.5f, 0.5f, 10.0f}, "Hit detected at: (4.50, 0.00, 10.00)",
+        {{4.5f, 0.5f, 10.0f},
+         "Hit detected at: (4.50, 0.00, 10.00)",
          "Invalid indices for detail map: xIndex=4, zIndex=10"},
-        {{12.5f, 0.5f, -3.5f}, "Hit detected at: (12.50, 0.00, -3.50)",
+        {{12.5f, 0.5f, -3.5f},
+         "Hit detected at: (12.50, 0.00, -3.50)",
          "Invalid indices for detail map: xIndex=12, zIndex=-3"},
     };
     for (const Case& c : cases) {

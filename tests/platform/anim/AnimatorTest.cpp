@@ -15,7 +15,7 @@ namespace {
 constexpr double kFrame = 0.125;
 
 class AnimatorFixture : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::Clear();

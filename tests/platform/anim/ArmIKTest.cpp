@@ -15,7 +15,7 @@ namespace {
 
 // A character with one arm: the hand hangs 1 unit right of the body, the tool's grip 2 further.
 class ArmIKFixture : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Log::SetEcho(false);
         engine.scenes().Add("Arms", [](Scene&) {});

@@ -45,7 +45,8 @@ struct Dangling : Component {
 struct Writer : Component {
     int writesPerFrame = 0;
     void Update() override {
-        for (int i = 0; i < writesPerFrame; ++i) Preferences::SetInt("Key" + std::to_string(i), Time::frameCount);
+        for (int i = 0; i < writesPerFrame; ++i)
+            Preferences::SetInt("Key" + std::to_string(i), Time::frameCount);
     }
 };
 
@@ -62,7 +63,8 @@ protected:
 
 TEST_F(EngineFixture, FrameRunsPhasesInOrder) {
     Engine engine;
-    engine.scenes().Add("Phases", [](Scene& scene) { scene.CreateObject("Recorder").AddComponent<PhaseRecorder>(); });
+    engine.scenes().Add("Phases",
+                        [](Scene& scene) { scene.CreateObject("Recorder").AddComponent<PhaseRecorder>(); });
     engine.Start(0);
     EXPECT_EQ(phases, (std::vector<std::string>{"Awake", "OnEnable"})) << "a scene wakes as it is built";
     phases.clear();
@@ -70,7 +72,8 @@ TEST_F(EngineFixture, FrameRunsPhasesInOrder) {
     EXPECT_EQ(phases, (std::vector<std::string>{"Start", "Update", "LateUpdate"}));
     phases.clear();
     engine.Frame(); // 2/60 s passes the first 0.02 s step
-    EXPECT_EQ(phases, (std::vector<std::string>{"FixedUpdate", "Update", "routine", "LateUpdate", "end of frame"}));
+    EXPECT_EQ(phases,
+              (std::vector<std::string>{"FixedUpdate", "Update", "routine", "LateUpdate", "end of frame"}));
 }
 
 TEST_F(EngineFixture, FixedStepsKeepPaceWithGameTime) {
@@ -102,16 +105,19 @@ TEST_F(EngineFixture, MissingReferenceIsLoggedAndTheGameGoesOn) {
     EXPECT_EQ(holder->updates, 2);
     EXPECT_EQ(holder->lastSeen, "Target");
     EXPECT_EQ(Log::Count(LogLevel::Error), 1);
-    EXPECT_TRUE(Log::Contains("Holder (Dangling) Update: missing reference: the SceneObject 'Target' has been destroyed",
-                              LogLevel::Error));
+    EXPECT_TRUE(Log::Contains(
+        "Holder (Dangling) Update: missing reference: the SceneObject 'Target' has been destroyed",
+        LogLevel::Error));
 }
 
 TEST_F(EngineFixture, StoreCommitsOncePerFrameWithWritesAndNeverWithout) {
-    const auto dir = std::filesystem::temp_directory_path() / ("mowhouse-engine-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("mowhouse-engine-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     {
         Engine engine({.dataDir = dir});
-        engine.scenes().Add("Writes", [](Scene& scene) { scene.CreateObject("Writer").AddComponent<Writer>(); });
+        engine.scenes().Add("Writes",
+                            [](Scene& scene) { scene.CreateObject("Writer").AddComponent<Writer>(); });
         engine.Start(0);
         engine.Frame();
         EXPECT_EQ(engine.store().CommitCount(), 0);

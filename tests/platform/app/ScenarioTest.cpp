@@ -14,8 +14,9 @@
 using namespace platform;
 
 TEST(Scenario, ParsesCommandsAndSkipsComments) {
-    auto parsed = ParseScenario("# start\nwait 3\n\nprobe Canvas/Upgrade Panel/#2  # tail\nraise OnSceneEnd\ndump\nquit\n",
-                                "walk.txt");
+    auto parsed = ParseScenario(
+        "# start\nwait 3\n\nprobe Canvas/Upgrade Panel/#2  # tail\nraise OnSceneEnd\ndump\nquit\n",
+        "walk.txt");
     ASSERT_TRUE(std::holds_alternative<Scenario>(parsed)) << std::get<std::string>(parsed);
     const auto& commands = std::get<Scenario>(parsed).commands;
     ASSERT_EQ(commands.size(), 5u);
@@ -58,12 +59,14 @@ GameContent TinyBuild() {
 }
 
 int RunScenario(const std::string& text, std::string& output) {
-    const auto file = std::filesystem::temp_directory_path() / ("mowhouse-scenario-" + std::to_string(::getpid()));
+    const auto file =
+        std::filesystem::temp_directory_path() / ("mowhouse-scenario-" + std::to_string(::getpid()));
     std::ofstream(file) << text;
     RunOptions options;
     options.headless = true;
     options.scenario = file;
-    options.dataDir = std::filesystem::temp_directory_path() / ("mowhouse-data-" + std::to_string(::getpid()));
+    options.dataDir =
+        std::filesystem::temp_directory_path() / ("mowhouse-data-" + std::to_string(::getpid()));
     std::ostringstream out;
     const int code = RunGame(options, TinyBuild(), out);
     output = out.str();

@@ -75,7 +75,8 @@ TEST(FormatNumber, RoundsToSevenDigitsThenHalvesAwayFromZero) {
         {std::numeric_limits<float>::quiet_NaN(), "0.#", "NaN"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Format::Number(c.value, c.pattern), c.expected) << c.value << " with \"" << c.pattern << '"';
+        EXPECT_EQ(Format::Number(c.value, c.pattern), c.expected)
+            << c.value << " with \"" << c.pattern << '"';
     }
 }
 
@@ -109,7 +110,8 @@ TEST(FormatGeneral, SevenSignificantDigitsWithoutTrailingZeros) {
         {std::numeric_limits<float>::denorm_min(), "1.401298E-45"},
         {std::numeric_limits<float>::infinity(), "Infinity"},
     };
-    for (auto [value, expected] : cases) EXPECT_EQ(Format::General(value), expected) << value;
+    for (auto [value, expected] : cases)
+        EXPECT_EQ(Format::General(value), expected) << value;
 }
 
 TEST(FormatPadded, PadsToAtLeastTheDigitsWithTheSignFirst) {
@@ -117,10 +119,11 @@ TEST(FormatPadded, PadsToAtLeastTheDigitsWithTheSignFirst) {
         int value, digits;
         const char* expected;
     } cases[] = {
-        {7, 3, "007"}, {1234, 3, "1234"}, {0, 3, "000"}, {-7, 3, "-007"}, {-1234, 3, "-1234"},
-        {7, 0, "7"},   {7, 1, "7"},       {-2147483647 - 1, 3, "-2147483648"},
+        {7, 3, "007"},       {1234, 3, "1234"}, {0, 3, "000"}, {-7, 3, "-007"},
+        {-1234, 3, "-1234"}, {7, 0, "7"},       {7, 1, "7"},   {-2147483647 - 1, 3, "-2147483648"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Format::Padded(c.value, c.digits), c.expected) << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(Format::Padded(c.value, c.digits), c.expected) << c.value;
 }
 
 TEST(FormatVector, TwoDecimalsEachRoundedAwayFromZero) {
@@ -150,7 +153,8 @@ TEST(FormatFill, ReplacesNumberedPlaceholders) {
         {Format::Fill("{{0}} {0}", 1), "{0} 1"},
         {Format::Fill("no placeholders"), "no placeholders"},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected);
+    for (const auto& c : cases)
+        EXPECT_EQ(c.actual, c.expected);
 }
 
 TEST(FormatFill, FaultyPlaceholderIsKeptAndWarnedAbout) {
@@ -159,13 +163,12 @@ TEST(FormatFill, FaultyPlaceholderIsKeptAndWarnedAbout) {
         std::string actual;
         const char* expected;
     } cases[] = {
-        {Format::Fill("a {1} b", 7), "a {1} b"},
-        {Format::Fill("a {x} b", 7), "a {x} b"},
-        {Format::Fill("a {0", 7), "a {0"},
-        {Format::Fill("a } b", 7), "a } b"},
+        {Format::Fill("a {1} b", 7), "a {1} b"}, {Format::Fill("a {x} b", 7), "a {x} b"},
+        {Format::Fill("a {0", 7), "a {0"},       {Format::Fill("a } b", 7), "a } b"},
         {Format::Fill("{0:D3}", 7.5f), "7.5"},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected);
+    for (const auto& c : cases)
+        EXPECT_EQ(c.actual, c.expected);
     Log::Clear();
     (void)Format::Fill("a {1} {2} b", 7);
     EXPECT_EQ(Log::Count(LogLevel::Warning), 1);
@@ -174,9 +177,22 @@ TEST(FormatFill, FaultyPlaceholderIsKeptAndWarnedAbout) {
 
 TEST(FormatRoundToEven, HalvesGoToTheEvenNeighbour) {
     const std::pair<float, int> cases[] = {
-        {2.5f, 2},   {3.5f, 4},   {-2.5f, -2}, {-3.5f, -4}, {0.5f, 0},       {1.5f, 2},
-        {2.4f, 2},   {2.6f, 3},   {-2.6f, -3}, {0.0f, 0},   {0.49999997f, 0}, {8388609.0f, 8388609},
-        {1e20f, 2147483647},      {-1e20f, -2147483647 - 1}, {std::numeric_limits<float>::quiet_NaN(), 0},
+        {2.5f, 2},
+        {3.5f, 4},
+        {-2.5f, -2},
+        {-3.5f, -4},
+        {0.5f, 0},
+        {1.5f, 2},
+        {2.4f, 2},
+        {2.6f, 3},
+        {-2.6f, -3},
+        {0.0f, 0},
+        {0.49999997f, 0},
+        {8388609.0f, 8388609},
+        {1e20f, 2147483647},
+        {-1e20f, -2147483647 - 1},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
     };
-    for (auto [value, expected] : cases) EXPECT_EQ(Format::RoundToEven(value), expected) << value;
+    for (auto [value, expected] : cases)
+        EXPECT_EQ(Format::RoundToEven(value), expected) << value;
 }

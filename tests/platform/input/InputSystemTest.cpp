@@ -25,7 +25,7 @@ struct Watcher : Component {
 };
 
 class InputSystemTest : public uitest::UIFixture {
-  protected:
+protected:
     void SetUp() override {
         UIFixture::SetUp();
         watcher = &SceneObject::Create("Watcher").AddComponent<Watcher>();

@@ -31,7 +31,7 @@ struct FloatingStick : Joystick {
 };
 
 class JoystickTest : public uitest::UIFixture {
-  protected:
+protected:
     // A touch area over the whole screen; the ring, 200 canvas pixels across (a radius of 50
     // screen pixels at this screen size), sits 400 below the middle.
     template <typename T = Joystick> T& MakeStick(JoystickDef def = {}) {

@@ -44,7 +44,7 @@ SDL_Event Key(Uint32 type, SDL_Keycode code) {
 }
 
 class SdlInputTest : public uitest::UIFixture {
-  protected:
+protected:
     // Feeds the events, runs a frame, and reports the pointer as D(own) H(eld) U(p) and its position.
     std::string Step(std::initializer_list<SDL_Event> events) {
         for (const SDL_Event& e : events)

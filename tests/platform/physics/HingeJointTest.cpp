@@ -24,7 +24,7 @@ void StopperStep(HingeJoint& hinge, Rigidbody& body) {
 } // namespace
 
 class DoorFixture : public PhysicsFixture {
-  protected:
+protected:
     void SetUp() override {
         PhysicsFixture::SetUp();
         door = &SceneObject::Create("Door");

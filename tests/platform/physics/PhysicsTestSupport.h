@@ -48,7 +48,7 @@ inline int Count(const std::string& line) {
 enum class Body { None, Dynamic, Kinematic };
 
 class PhysicsFixture : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::Clear();

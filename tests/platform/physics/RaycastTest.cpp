@@ -9,7 +9,7 @@ constexpr int kGridCell = 8;
 }
 
 class RaycastFixture : public PhysicsFixture {
-  protected:
+protected:
     void SetUp() override {
         PhysicsFixture::SetUp();
         ASSERT_TRUE(Layers::Define(kGridCell, "GridCell"));

@@ -122,7 +122,7 @@ TEST_F(PhysicsFixture, CallbacksFollowCreationOrder) {
 // --- leaving while overlapping --------------------------------------------------------------
 
 class LeavingFixture : public PhysicsFixture {
-  protected:
+protected:
     void SetUp() override {
         PhysicsFixture::SetUp();
         zone = &Box("Zone", {0, 0, 0}, true);

@@ -15,7 +15,7 @@ constexpr double kFrame = 0.125;
 // The play view at the origin and a close-up 10 units to the right, turned 90 degrees; the
 // rig's animator switches between them on "Play" and "OnBoarding".
 class CameraRigFixture : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Log::SetEcho(false);
         engine.scenes().Add("Cameras", [](Scene&) {});

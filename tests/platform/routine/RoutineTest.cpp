@@ -67,7 +67,8 @@ TEST_F(RoutineFixture, RunsToFirstWaitThenResumesInItsPhase) {
     Frame();
     EXPECT_EQ(trace.back(), "frame 1");
     // 0.5 s from frame 1's time: the first frame at or after it is frame 31.
-    for (int i = 0; i < 29; ++i) Frame();
+    for (int i = 0; i < 29; ++i)
+        Frame();
     EXPECT_EQ(trace.size(), 2u);
     Frame();
     EXPECT_EQ(trace.back(), "waited at 31");
@@ -82,7 +83,8 @@ TEST_F(RoutineFixture, StopsWhenObjectIsDeactivatedAndStaysStopped) {
     object.SetActive(false);
     Frame();
     object.SetActive(true);
-    for (int i = 0; i < 60; ++i) Frame();
+    for (int i = 0; i < 60; ++i)
+        Frame();
     EXPECT_EQ(trace, (std::vector<std::string>{"begin"}));
 }
 
@@ -92,7 +94,8 @@ TEST_F(RoutineFixture, StopsWhenObjectIsDestroyed) {
     object.AddComponent<Host>().StartRoutine(Steps());
     Destroy(object);
     Frame(); // the object lives to the end of this frame, so the routine still takes its step
-    for (int i = 0; i < 60; ++i) Frame();
+    for (int i = 0; i < 60; ++i)
+        Frame();
     EXPECT_EQ(trace, (std::vector<std::string>{"begin", "frame 1"}));
     EXPECT_EQ(scheduler.Count(), 0u);
 }
@@ -120,9 +123,11 @@ TEST_F(RoutineFixture, InvokeCallsOnceAfterDelay) {
     auto& host = SceneObject::Create("Host").AddComponent<Host>();
     int calls = 0;
     host.Invoke([&] { ++calls; }, 0.1f);
-    for (int i = 0; i < 5; ++i) Frame();
+    for (int i = 0; i < 5; ++i)
+        Frame();
     EXPECT_EQ(calls, 0);
-    for (int i = 0; i < 5; ++i) Frame();
+    for (int i = 0; i < 5; ++i)
+        Frame();
     EXPECT_EQ(calls, 1);
 }
 

@@ -47,7 +47,8 @@ protected:
     std::vector<nlohmann::json> Events() const {
         std::vector<nlohmann::json> events;
         std::ifstream in(dir / "analytics.jsonl");
-        for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
+        for (std::string line; std::getline(in, line);)
+            events.push_back(nlohmann::json::parse(line));
         return events;
     }
 
@@ -62,8 +63,9 @@ TEST_F(PublisherSdkTest, EachCallWritesItsLine) {
     PublisherSdk::OnFrame(2);
     PublisherSdk::LevelStarted(LevelType::Regular, 1);
     PublisherSdk::LevelCompleted(LevelType::Regular, 12);
-    EXPECT_EQ(SdkLines(), (std::vector<std::string>{"sdk: initialise", "sdk: ready", "sdk: level started regular 1",
-                                                     "sdk: level completed regular 12"}));
+    EXPECT_EQ(SdkLines(),
+              (std::vector<std::string>{"sdk: initialise", "sdk: ready", "sdk: level started regular 1",
+                                        "sdk: level completed regular 12"}));
 }
 
 TEST_F(PublisherSdkTest, ReadyArrivesOnTheNextFrameOnce) {
@@ -104,8 +106,11 @@ TEST_F(PublisherSdkTest, EventsAreAppendedAsJsonLines) {
     EXPECT_EQ(events[0]["event"], "earlier run");
     EXPECT_EQ(events[1], (nlohmann::json{{"event", "initialise"}, {"frame", 3}}));
     EXPECT_EQ(events[2], (nlohmann::json{{"event", "ready"}, {"frame", 4}}));
-    EXPECT_EQ(events[3], (nlohmann::json{{"event", "level_started"}, {"type", "regular"}, {"level", 2}, {"frame", 4}}));
-    EXPECT_EQ(events[4], (nlohmann::json{{"event", "level_completed"}, {"type", "regular"}, {"level", 2}, {"frame", 90}}));
+    EXPECT_EQ(events[3],
+              (nlohmann::json{{"event", "level_started"}, {"type", "regular"}, {"level", 2}, {"frame", 4}}));
+    EXPECT_EQ(
+        events[4],
+        (nlohmann::json{{"event", "level_completed"}, {"type", "regular"}, {"level", 2}, {"frame", 90}}));
 }
 
 TEST_F(PublisherSdkTest, UnwritableFileIsOneErrorAndTheCallsGoOn) {

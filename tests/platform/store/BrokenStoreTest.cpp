@@ -41,11 +41,13 @@ std::string RandomBytes(std::size_t size) {
 void WriteCorruptStore(const fs::path& file) {
     {
         auto store = PreferenceStore::Open(file.parent_path());
-        for (int i = 0; i < 300; ++i) store->SetString("key" + std::to_string(i), std::string(100, 'x'));
+        for (int i = 0; i < 300; ++i)
+            store->SetString("key" + std::to_string(i), std::string(100, 'x'));
     }
     std::string bytes = ReadBytes(file);
     ASSERT_GT(bytes.size(), 3 * 4096u);
-    for (std::size_t i = 4096; i < 2 * 4096; ++i) bytes[i] = static_cast<char>(0xA5);
+    for (std::size_t i = 4096; i < 2 * 4096; ++i)
+        bytes[i] = static_cast<char>(0xA5);
     WriteBytes(file, bytes);
 }
 
@@ -61,9 +63,15 @@ TEST_F(PreferenceStoreBrokenFile, IsMovedAsideUntouchedAndAFreshStoreStarts) {
         {"random bytes", [](const fs::path& file) { WriteBytes(file, RandomBytes(10000)); }},
         {"a text file", [](const fs::path& file) { WriteBytes(file, "TotalCoin=250\nEventLevel=3\n"); }},
         {"a corrupt store", WriteCorruptStore},
-        {"another prefs schema", [](const fs::path& file) { RawDb(file).Exec("CREATE TABLE prefs (key TEXT, value TEXT); INSERT INTO prefs VALUES ('TotalCoin', '9')"); }},
-        {"another saves schema", [](const fs::path& file) { RawDb(file).Exec("CREATE TABLE saves (path TEXT, json BLOB)"); }},
-        {"a view named prefs", [](const fs::path& file) { RawDb(file).Exec("CREATE VIEW prefs AS SELECT 1 AS key"); }},
+        {"another prefs schema",
+         [](const fs::path& file) {
+             RawDb(file).Exec(
+                 "CREATE TABLE prefs (key TEXT, value TEXT); INSERT INTO prefs VALUES ('TotalCoin', '9')");
+         }},
+        {"another saves schema",
+         [](const fs::path& file) { RawDb(file).Exec("CREATE TABLE saves (path TEXT, json BLOB)"); }},
+        {"a view named prefs",
+         [](const fs::path& file) { RawDb(file).Exec("CREATE VIEW prefs AS SELECT 1 AS key"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -126,7 +134,8 @@ TEST_F(PreferenceStoreBrokenFile, ASecondBrokenFileDoesNotReplaceTheFirst) {
     PreferenceStore::Open(dir.path).reset();
 
     std::vector<std::string> contents;
-    for (const auto& file : BrokenFiles(dir.path)) contents.push_back(ReadBytes(file));
+    for (const auto& file : BrokenFiles(dir.path))
+        contents.push_back(ReadBytes(file));
     std::sort(contents.begin(), contents.end());
     EXPECT_EQ(contents, (std::vector<std::string>{"first broken file", "second broken file"}));
 }
@@ -175,7 +184,8 @@ TEST_F(PreferenceStoreCommitFailure, RemovedFileIsCreatedAgainWithEveryEntry) {
     store->SetInt("TotalCoin", 300);
     store->SaveRecord("Canvas/Bar", "{}");
     store->Commit();
-    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(File().string() + suffix);
+    for (const char* suffix : {"", "-wal", "-shm"})
+        fs::remove(File().string() + suffix);
 
     store->SetInt("DiamondCount", 2);
     store->Commit();

@@ -31,7 +31,8 @@ TEST_F(PreferenceStoreBasics, FreshStoreReadsDefaultsAndHasTheFixedSchema) {
 
     RawDb raw(File());
     EXPECT_EQ(raw.Scalar("SELECT sql FROM sqlite_master WHERE name = 'prefs'"),
-              "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN ('int','float','string')), "
+              "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN "
+              "('int','float','string')), "
               "value NOT NULL)");
     EXPECT_EQ(raw.Scalar("SELECT sql FROM sqlite_master WHERE name = 'saves'"),
               "CREATE TABLE saves (path TEXT PRIMARY KEY NOT NULL, record TEXT NOT NULL)");
@@ -79,8 +80,10 @@ TEST_F(PreferenceStoreBasics, PendingWritesAreCommittedWhenTheStoreCloses) {
 
 TEST_F(PreferenceStoreBasics, ManyWritesInAFrameAreOneCommit) {
     auto store = PreferenceStore::Open(dir.path);
-    for (int i = 0; i < 100; ++i) store->SetInt("key" + std::to_string(i), i);
-    for (int i = 0; i < 100; ++i) store->SetInt("key7", i); // rewriting one key is still one row
+    for (int i = 0; i < 100; ++i)
+        store->SetInt("key" + std::to_string(i), i);
+    for (int i = 0; i < 100; ++i)
+        store->SetInt("key7", i); // rewriting one key is still one row
     store->SaveRecord("Canvas/Bar", R"({"fillAmount":0.3})");
     store->Commit();
     EXPECT_EQ(store->CommitCount(), 1);
@@ -104,8 +107,8 @@ TEST_F(PreferenceStoreBasics, CommitWithoutChangesTouchesNothing) {
             struct stat info {};
             const std::string name = File().string() + suffix;
             if (::stat(name.c_str(), &info) != 0) continue;
-            state += name + ":" + std::to_string(info.st_size) + ":" + std::to_string(info.st_mtim.tv_sec) + "." +
-                     std::to_string(info.st_mtim.tv_nsec) + ";";
+            state += name + ":" + std::to_string(info.st_size) + ":" + std::to_string(info.st_mtim.tv_sec) +
+                     "." + std::to_string(info.st_mtim.tv_nsec) + ";";
         }
         return state;
     };
@@ -121,17 +124,25 @@ TEST_F(PreferenceStoreBasics, CommitWithoutChangesTouchesNothing) {
 
 TEST_F(PreferenceStoreBasics, KeysAndValuesAreStoredLiterally) {
     const std::string keys[] = {
-        "'; DROP TABLE prefs; --", "Robert'); DELETE FROM prefs WHERE ('1'='1", "a\"b", "?1", "key with spaces", "ключ", "",
+        "'; DROP TABLE prefs; --",
+        "Robert'); DELETE FROM prefs WHERE ('1'='1",
+        "a\"b",
+        "?1",
+        "key with spaces",
+        "ключ",
+        "",
         std::string("nul\0inside", 10),
     };
     {
         auto store = PreferenceStore::Open(dir.path);
         int i = 0;
-        for (const auto& key : keys) store->SetString(key, key + "'value" + std::to_string(i++));
+        for (const auto& key : keys)
+            store->SetString(key, key + "'value" + std::to_string(i++));
     }
     auto store = PreferenceStore::Open(dir.path);
     int i = 0;
-    for (const auto& key : keys) EXPECT_EQ(store->GetString(key), key + "'value" + std::to_string(i++)) << key;
+    for (const auto& key : keys)
+        EXPECT_EQ(store->GetString(key), key + "'value" + std::to_string(i++)) << key;
     EXPECT_EQ(store->Entries().size(), std::size(keys));
     RawDb raw(File());
     EXPECT_EQ(raw.Scalar("SELECT count(*) FROM prefs"), std::to_string(std::size(keys)));
@@ -152,15 +163,19 @@ TEST_F(PreferenceStoreBasics, NumbersRoundTripExactly) {
     const int ints[] = {INT_MIN, -1, 0, 1, INT_MAX};
     {
         auto store = PreferenceStore::Open(dir.path);
-        for (std::size_t i = 0; i < std::size(floats); ++i) store->SetFloat("f" + std::to_string(i), floats[i]);
-        for (std::size_t i = 0; i < std::size(ints); ++i) store->SetInt("i" + std::to_string(i), ints[i]);
+        for (std::size_t i = 0; i < std::size(floats); ++i)
+            store->SetFloat("f" + std::to_string(i), floats[i]);
+        for (std::size_t i = 0; i < std::size(ints); ++i)
+            store->SetInt("i" + std::to_string(i), ints[i]);
     }
     auto store = PreferenceStore::Open(dir.path);
     for (std::size_t i = 0; i < std::size(floats); ++i) {
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(store->GetFloat("f" + std::to_string(i), 42.0f)), std::bit_cast<std::uint32_t>(floats[i]))
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(store->GetFloat("f" + std::to_string(i), 42.0f)),
+                  std::bit_cast<std::uint32_t>(floats[i]))
             << floats[i];
     }
-    for (std::size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(store->GetInt("i" + std::to_string(i), 42), ints[i]);
+    for (std::size_t i = 0; i < std::size(ints); ++i)
+        EXPECT_EQ(store->GetInt("i" + std::to_string(i), 42), ints[i]);
     RawDb raw(File());
     EXPECT_EQ(raw.Scalar("SELECT typeof(value) FROM prefs WHERE key = 'f0'"), "real");
     EXPECT_EQ(raw.Scalar("SELECT typeof(value) FROM prefs WHERE key = 'i0'"), "integer");
@@ -198,8 +213,10 @@ TEST_F(PreferenceStoreBasics, RowsThatDoNotFitTheirTypeAreSkippedWithAWarning) {
     PreferenceStore::Open(dir.path).reset();
     {
         RawDb raw(File());
-        raw.Exec("INSERT INTO prefs VALUES ('Good', 'int', 5), ('NotInt', 'int', 'abc'), ('TooBig', 'int', 10000000000),"
-                 " ('NotString', 'string', 5), ('Real', 'int', 2.5), ('WholeFloat', 'float', 3), ('Huge', 'float', 1e300)");
+        raw.Exec("INSERT INTO prefs VALUES ('Good', 'int', 5), ('NotInt', 'int', 'abc'), ('TooBig', 'int', "
+                 "10000000000),"
+                 " ('NotString', 'string', 5), ('Real', 'int', 2.5), ('WholeFloat', 'float', 3), ('Huge', "
+                 "'float', 1e300)");
         raw.Exec("PRAGMA ignore_check_constraints = ON");
         raw.Exec("INSERT INTO prefs VALUES ('Odd', 'bool', 1)");
     }

@@ -26,7 +26,7 @@ struct Counter : Component {
 };
 
 class ButtonTest : public uitest::UIFixture {
-  protected:
+protected:
     // A 200×200 button left of the middle and a plain image right of it.
     void SetUp() override {
         UIFixture::SetUp();

@@ -12,7 +12,7 @@ using namespace platform;
 namespace {
 
 class UIRaycastTest : public uitest::UIFixture {
-  protected:
+protected:
     // Two full-size images at the middle of the screen; `top` is drawn over `bottom`.
     void SetUp() override {
         UIFixture::SetUp();

@@ -16,7 +16,7 @@
 namespace uitest {
 
 class UIFixture : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         platform::Log::SetEcho(false);
         platform::Log::Clear();

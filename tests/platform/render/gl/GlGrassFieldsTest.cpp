@@ -21,23 +21,29 @@ TEST(GlGrassFieldsScatter, RootsLieOnThePatchAndCarryItsTextureCoordinates) {
     }
     // Spread over the whole patch, not heaped in a corner: every quarter gets about its share.
     int quarters[4] = {0, 0, 0, 0};
-    for (const BladeRoot& blade : roots) ++quarters[(blade.root.x > 0 ? 1 : 0) + (blade.root.z > 0 ? 2 : 0)];
-    for (int n : quarters) EXPECT_NEAR(n, static_cast<int>(roots.size()) / 4, static_cast<int>(roots.size()) / 20);
+    for (const BladeRoot& blade : roots)
+        ++quarters[(blade.root.x > 0 ? 1 : 0) + (blade.root.z > 0 ? 2 : 0)];
+    for (int n : quarters)
+        EXPECT_NEAR(n, static_cast<int>(roots.size()) / 4, static_cast<int>(roots.size()) / 20);
 }
 
 TEST(GlGrassFieldsScatter, TheObjectsScaleCountsAndTheBudgetCapsWithWiderBlades) {
     const auto plane = PrimitiveMesh::Plane(1, 1);
-    EXPECT_EQ(GlGrassFields::Scatter(*plane, {2, 1, 3}).size(), GlGrassFields::Scatter(*plane, {6, 1, 1}).size())
+    EXPECT_EQ(GlGrassFields::Scatter(*plane, {2, 1, 3}).size(),
+              GlGrassFields::Scatter(*plane, {6, 1, 1}).size())
         << "six square units either way";
-    EXPECT_EQ(GlGrassFields::Scatter(*plane, {2, 1, 3}).size(), static_cast<std::size_t>(6 * GlGrassFields::kDensity));
+    EXPECT_EQ(GlGrassFields::Scatter(*plane, {2, 1, 3}).size(),
+              static_cast<std::size_t>(6 * GlGrassFields::kDensity));
     const auto lawn = GlGrassFields::Scatter(*plane, {100, 1, 100});
     EXPECT_EQ(static_cast<int>(lawn.size()), GlGrassFields::kBudget);
-    EXPECT_GT(GlGrassFields::BladeWidth(10000, GlGrassFields::kBudget), GlGrassFields::BladeWidth(6, 6 * 450));
+    EXPECT_GT(GlGrassFields::BladeWidth(10000, GlGrassFields::kBudget),
+              GlGrassFields::BladeWidth(6, 6 * 450));
 }
 
 TEST(GlGrassFieldsScatter, TheSameMeshGivesTheSameLawnEveryTime) {
     const auto plane = PrimitiveMesh::Plane(2, 2);
     const auto a = GlGrassFields::Scatter(*plane, {1, 1, 1}), b = GlGrassFields::Scatter(*plane, {1, 1, 1});
     ASSERT_EQ(a.size(), b.size());
-    for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i].root, b[i].root);
+    for (std::size_t i = 0; i < a.size(); ++i)
+        ASSERT_EQ(a[i].root, b[i].root);
 }

@@ -43,8 +43,10 @@ TEST_F(GlProgramBuild, AFailureIsOneErrorLineWithTheDriversLog) {
         const char* fragment;
         const char* says;
     } cases[] = {
-        {"void main() { gl_Position = vec4(undeclared, 1.0); }", kFragment, "shader 'broken' (vertex, GLSL 3.30) did not compile: "},
-        {kVertex, "out vec4 fragColor;\nvoid main() { fragColor = vec3(1.0); }", "shader 'broken' (fragment, GLSL 3.30) did not compile: "},
+        {"void main() { gl_Position = vec4(undeclared, 1.0); }", kFragment,
+         "shader 'broken' (vertex, GLSL 3.30) did not compile: "},
+        {kVertex, "out vec4 fragColor;\nvoid main() { fragColor = vec3(1.0); }",
+         "shader 'broken' (fragment, GLSL 3.30) did not compile: "},
         // Each stage compiles; together they disagree about a uniform's type.
         {"uniform float uShared;\nvoid main() { gl_Position = vec4(uShared); }",
          "uniform vec2 uShared;\nout vec4 fragColor;\nvoid main() { fragColor = vec4(uShared, 0.0, 1.0); }",
@@ -52,7 +54,8 @@ TEST_F(GlProgramBuild, AFailureIsOneErrorLineWithTheDriversLog) {
     };
     for (const auto& c : cases) {
         Log::Clear();
-        EXPECT_EQ(GlProgram::Build({.name = "broken", .vertex = c.vertex, .fragment = c.fragment}), nullptr) << c.says;
+        EXPECT_EQ(GlProgram::Build({.name = "broken", .vertex = c.vertex, .fragment = c.fragment}), nullptr)
+            << c.says;
         ASSERT_EQ(Log::Count(LogLevel::Error), 1) << c.says;
         const std::string& line = Log::Lines().front().text;
         EXPECT_EQ(line.rfind(c.says, 0), 0u) << line;
@@ -64,9 +67,11 @@ TEST_F(GlProgramBuild, AFailureIsOneErrorLineWithTheDriversLog) {
 TEST_F(GlProgramBuild, LineNumbersInTheLogAreThoseOfTheSource) {
     ASSERT_TRUE(window);
     // The error sits on line 3 of the source as written, whatever header goes in front.
-    EXPECT_EQ(GlProgram::Build({.name = "numbered", .vertex = kVertex,
-                                .fragment = "out vec4 fragColor;\nvoid main() {\n  fragColor = nothing;\n}\n"}),
-              nullptr);
+    EXPECT_EQ(
+        GlProgram::Build({.name = "numbered",
+                          .vertex = kVertex,
+                          .fragment = "out vec4 fragColor;\nvoid main() {\n  fragColor = nothing;\n}\n"}),
+        nullptr);
     ASSERT_EQ(Log::Count(LogLevel::Error), 1);
     EXPECT_NE(Log::Lines().front().text.find("0:3("), std::string::npos) << Log::Lines().front().text;
 }

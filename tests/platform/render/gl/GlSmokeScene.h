@@ -56,22 +56,25 @@ struct GlSmokeScene {
 
         SceneObject& ground = SceneObject::Create("Ground");
         ground.AddComponent<MeshFilter>(PrimitiveMesh::Plane(40, 1));
-        ground.AddComponent<MeshRenderer>(Material::Create({.name = "Soil", .color = Color{0.5f, 0.4f, 0.28f, 1}}));
+        ground.AddComponent<MeshRenderer>(
+            Material::Create({.name = "Soil", .color = Color{0.5f, 0.4f, 0.28f, 1}}));
 
         // The patch: 8 × 8 units centred on (0, 0, 2); the stripe is u in 0.4..0.6, world x in -0.8..0.8.
         SceneObject& patch = SceneObject::Create("Patch");
         patch.transform().SetPosition({0, 0.02f, 2});
         patch.AddComponent<MeshFilter>(PrimitiveMesh::Plane(8, 8));
         auto lawn = Material::Create({.name = "Lawn", .shader = "Grass"});
-        s.mask = RenderTexture::Create({.width = 128, .height = 128, .format = TextureFormat::R8}, "Cut mask");
+        s.mask =
+            RenderTexture::Create({.width = 128, .height = 128, .format = TextureFormat::R8}, "Cut mask");
         for (int y = 0; y < 128; ++y) {
-            for (int x = 51; x <= 76; ++x) s.mask->SetPixel(x, y, Color::White());
+            for (int x = 51; x <= 76; ++x)
+                s.mask->SetPixel(x, y, Color::White());
         }
         lawn->SetTexture("_NoGrassTex", s.mask);
         patch.AddComponent<MeshRenderer>(lawn);
 
-        SceneObject& cube =
-            Primitives::Cube({.name = "Crate", .color = Color{0.85f, 0.15f, 0.12f, 1}, .withCollider = false});
+        SceneObject& cube = Primitives::Cube(
+            {.name = "Crate", .color = Color{0.85f, 0.15f, 0.12f, 1}, .withCollider = false});
         cube.transform().SetPosition({2.2f, 0.5f, 0});
 
         SceneObject& canvas = SceneObject::Create("Canvas");

@@ -46,7 +46,8 @@ protected:
 
     /// Draws `frames` frames and reads the PNG of the last one back.
     gltest::Png Shoot(int frames = 3) {
-        for (int i = 0; i < frames; ++i) engine->Frame();
+        for (int i = 0; i < frames; ++i)
+            engine->Frame();
         const auto file = gltest::TempFile("smoke.png");
         EXPECT_TRUE(renderer->SaveScreenshot(file));
         return gltest::LoadPng(file);
@@ -87,8 +88,8 @@ TEST_P(GlSmoke, DrawsTheSceneTheStripeTheCubeAndTheInterface) {
     const auto [gx, gy] = PixelOf(scene.grass);
     const Color stripe = png.Mean(sx, sy, 3), grass = png.Mean(gx, gy, 3);
     EXPECT_GT(gltest::Difference(stripe, grass), 0.25f)
-        << "the cut stripe (" << stripe.r << ", " << stripe.g << ", " << stripe.b << ") must differ from the grass ("
-        << grass.r << ", " << grass.g << ", " << grass.b << ")";
+        << "the cut stripe (" << stripe.r << ", " << stripe.g << ", " << stripe.b
+        << ") must differ from the grass (" << grass.r << ", " << grass.g << ", " << grass.b << ")";
     EXPECT_GT(grass.g, grass.r);
     EXPECT_GT(grass.g, grass.b);
 
@@ -98,7 +99,9 @@ TEST_P(GlSmoke, DrawsTheSceneTheStripeTheCubeAndTheInterface) {
     EXPECT_GT(cube.r, cube.b + 0.2f);
 
     const Vector2 badge = scene.badge->ScreenCenter();
-    EXPECT_LT(gltest::Difference(png.At(static_cast<int>(badge.x), static_cast<int>(badge.y)), scene.badgeColor), 0.05f);
+    EXPECT_LT(
+        gltest::Difference(png.At(static_cast<int>(badge.x), static_cast<int>(badge.y)), scene.badgeColor),
+        0.05f);
 
     int area = 0;
     const int lettering = CountNear(png, *scene.title, scene.titleColor, area);
@@ -114,7 +117,8 @@ TEST_P(GlSmoke, PaintingTheMaskCutsTheGrassInTheNextFrame) {
     const gltest::Png before = Shoot(1);
     // Cut the rest of the patch's left half: the standing grass there gives way to mowed ground.
     for (int y = 0; y < 128; ++y) {
-        for (int x = 0; x < 51; ++x) scene.mask->SetPixel(x, y, Color::White());
+        for (int x = 0; x < 51; ++x)
+            scene.mask->SetPixel(x, y, Color::White());
     }
     const gltest::Png after = Shoot(1);
     const auto [gx, gy] = PixelOf(scene.grass);
@@ -131,12 +135,16 @@ TEST_P(GlSmoke, MissingFontIsOneLineAndTheRestIsDrawn) {
     EXPECT_EQ(Log::Count(LogLevel::Error), 1);
     EXPECT_TRUE(Log::Contains("/nonexistent/fonts/Missing.ttf", LogLevel::Error));
     const Vector2 badge = scene.badge->ScreenCenter();
-    EXPECT_LT(gltest::Difference(png.At(static_cast<int>(badge.x), static_cast<int>(badge.y)), scene.badgeColor), 0.05f);
+    EXPECT_LT(
+        gltest::Difference(png.At(static_cast<int>(badge.x), static_cast<int>(badge.y)), scene.badgeColor),
+        0.05f);
     int area = 0;
     EXPECT_EQ(CountNear(png, *scene.title, scene.titleColor, area), 0) << "no text without a font";
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialects, GlSmoke, ::testing::Values(GlslDialect::Glsl330, GlslDialect::Es300),
-                         [](const auto& info) { return info.param == GlslDialect::Es300 ? "Es300" : "Glsl330"; });
+                         [](const auto& info) {
+                             return info.param == GlslDialect::Es300 ? "Es300" : "Glsl330";
+                         });
 
 } // namespace

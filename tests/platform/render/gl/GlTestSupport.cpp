@@ -28,7 +28,7 @@ bool WindowFixture::Open(platform::WindowDef def) {
     window = platform::Window::Open(def);
     EXPECT_NE(window, nullptr) << "a display is set, so a window should open; the log says: "
                                << (platform::Log::Lines().empty() ? std::string("nothing")
-                                                                   : platform::Log::Lines().back().text);
+                                                                  : platform::Log::Lines().back().text);
     return window != nullptr;
 }
 
@@ -55,7 +55,8 @@ platform::Color Png::Mean(int x, int y, int radius) const {
 std::size_t Png::ColourCount() const {
     std::set<std::uint32_t> colours;
     for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) {
-        colours.insert(static_cast<std::uint32_t>(rgb[i]) << 16 | static_cast<std::uint32_t>(rgb[i + 1]) << 8 | rgb[i + 2]);
+        colours.insert(static_cast<std::uint32_t>(rgb[i]) << 16 |
+                       static_cast<std::uint32_t>(rgb[i + 1]) << 8 | rgb[i + 2]);
     }
     return colours.size();
 }

@@ -26,7 +26,8 @@ TEST_F(TextRasterizing, ATextComesOutAtItsSizeWithInkAndBlanks) {
     EXPECT_GE(bitmap.height, 40);
     EXPECT_LE(bitmap.height, 60);
     EXPECT_GT(bitmap.width, bitmap.height * 3) << "seven characters on one line";
-    const auto ink = std::count_if(bitmap.coverage.begin(), bitmap.coverage.end(), [](auto c) { return c > 128; });
+    const auto ink =
+        std::count_if(bitmap.coverage.begin(), bitmap.coverage.end(), [](auto c) { return c > 128; });
     EXPECT_GT(ink, 200);
     EXPECT_LT(ink, static_cast<long>(bitmap.coverage.size() / 2));
     EXPECT_TRUE(Log::Lines().empty());

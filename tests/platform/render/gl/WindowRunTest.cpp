@@ -21,8 +21,8 @@ struct GameRun {
 GameRun RunGame(const std::string& arguments, const std::string& prefix = "") {
     const auto errors = gltest::TempFile("stderr.txt");
     const auto data = gltest::TempFile("data");
-    const std::string command = prefix + " '" + MOWHOUSE_BINARY + "' --data-dir '" + data.string() + "' " + arguments +
-                                " >/dev/null 2>'" + errors.string() + "'";
+    const std::string command = prefix + " '" + MOWHOUSE_BINARY + "' --data-dir '" + data.string() + "' " +
+                                arguments + " >/dev/null 2>'" + errors.string() + "'";
     const int status = std::system(command.c_str());
     GameRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -54,9 +54,9 @@ TEST_F(WindowRun, ScreenshotOfTheLastFrameAtTheAskedSize) {
 TEST_F(WindowRun, TheScenarioTakesScreenshotsBetweenFrames) {
     const auto first = gltest::TempFile("first.png"), second = gltest::TempFile("second.png");
     const GameRun run = RunGame("--scenario '" +
-                            WriteScenario("wait 0.1\nscreenshot " + first.string() + "\nwait 0.1\nscreenshot " +
-                                          second.string() + "\nquit\n") +
-                            "'");
+                                WriteScenario("wait 0.1\nscreenshot " + first.string() +
+                                              "\nwait 0.1\nscreenshot " + second.string() + "\nquit\n") +
+                                "'");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(gltest::LoadPng(first).width, 540);
     EXPECT_EQ(gltest::LoadPng(second).height, 960);
@@ -69,7 +69,8 @@ TEST_F(WindowRun, AScreenshotThatCannotBeWrittenNamesThePathAndFailsTheRun) {
         std::string says;
     } cases[] = {
         {"--seconds 0.1 --screenshot " + bad, "screenshot /nonexistent-dir/shot.png could not be written"},
-        {"--scenario '" + WriteScenario("wait 0.1\nscreenshot " + bad + "\n") + "'", "could not write " + bad},
+        {"--scenario '" + WriteScenario("wait 0.1\nscreenshot " + bad + "\n") + "'",
+         "could not write " + bad},
     };
     for (const auto& c : cases) {
         const GameRun run = RunGame(c.arguments);
@@ -81,7 +82,7 @@ TEST_F(WindowRun, AScreenshotThatCannotBeWrittenNamesThePathAndFailsTheRun) {
 TEST(WindowRunWithoutDisplay, RunsHeadlessAndSaysSo) {
     const auto shot = gltest::TempFile("never.png");
     const GameRun run = RunGame("--seconds 0.2 --screenshot '" + shot.string() + "'",
-                            "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+                                "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_NE(run.errors.find("running headless"), std::string::npos) << run.errors;
     EXPECT_NE(run.errors.find("a headless run draws nothing"), std::string::npos) << run.errors;

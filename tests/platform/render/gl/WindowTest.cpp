@@ -48,9 +48,11 @@ protected:
 };
 
 TEST_F(WindowFallback, NoDisplayIsOneWarningAndNoWindow) {
-    const ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);
+    const ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr),
+        driver("SDL_VIDEODRIVER", nullptr);
     auto window = Window::Open({.hidden = true});
-    if (window) GTEST_SKIP() << "this machine shows windows without X or Wayland (" << window->description() << ")";
+    if (window)
+        GTEST_SKIP() << "this machine shows windows without X or Wayland (" << window->description() << ")";
     ASSERT_EQ(Log::Lines().size(), 1u);
     EXPECT_EQ(Log::Lines().front().level, LogLevel::Warning);
     EXPECT_NE(Log::Lines().front().text.find("no display"), std::string::npos) << Log::Lines().front().text;
@@ -63,7 +65,8 @@ TEST_F(WindowFallback, ADriverWithoutOpenGlIsOneErrorAndNoWindow) {
     EXPECT_EQ(Window::Open({.hidden = true}), nullptr);
     ASSERT_EQ(Log::Lines().size(), 1u);
     EXPECT_EQ(Log::Lines().front().level, LogLevel::Error);
-    EXPECT_NE(Log::Lines().front().text.find("running headless"), std::string::npos) << Log::Lines().front().text;
+    EXPECT_NE(Log::Lines().front().text.find("running headless"), std::string::npos)
+        << Log::Lines().front().text;
 }
 
 } // namespace
