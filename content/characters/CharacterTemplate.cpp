@@ -12,6 +12,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Primitives.h"
 
@@ -180,8 +182,11 @@ platform::Template CharacterTemplate(SceneObject* startPoint) {
                 LawnMower(gear.transform(), character);
                 Tools(gear.transform(), character);
                 GrassParticles(gear.transform(), character);
-                Part(PrimitiveType::Cylinder, "Shadow", {0.16f, 0.26f, 0.14f, 1}, gear.transform(),
-                     {0, 0.045f, 0.2f}, {1.2f, 0.01f, 1.5f});
+                // A soft dark blob that lets the ground and the cut grass show through.
+                auto& shadow = Part(PrimitiveType::Cylinder, "Shadow", Color::White(), gear.transform(),
+                                    {0, 0.045f, 0.2f}, {1.2f, 0.01f, 1.5f});
+                shadow.GetComponent<platform::MeshRenderer>()->SetSharedMaterial(platform::Material::Create(
+                    {.name = "Shadow", .shader = "Transparent", .color = Color{0.05f, 0.12f, 0.05f, 0.35f}}));
 
                 auto& feet = root.AddChild("Feet");
                 feet.SetTag("Player");
