@@ -91,7 +91,8 @@ void Joystick(platform::Scene& scene) {
 void BuildGardenPlay(platform::Scene& scene, const GardenStage& stage) {
     auto& stats = scene.CreateObject("PlayerStats").AddComponent<PlayerStats>();
     DesignerValues(stats);
-    stats.environments = {stage.root};
+    for (platform::SceneObject* root : stage.stages)
+        stats.environments.emplace_back(root);
 
     auto& character =
         platform::Instantiate(CharacterTemplate(stage.startPoint), stage.startPoint->transform().position(),

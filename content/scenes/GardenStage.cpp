@@ -45,7 +45,7 @@ constexpr float kAreaWidth = 12;
 constexpr float kPatchDepth = 4;
 constexpr float kBedGap = 1.3f;
 constexpr float kAreaDepth = 2 * kPatchDepth + kBedGap;
-constexpr float kAreaGap = 1;
+constexpr float kAreaGap = kBedGap; // areas too lie beyond a mower's reach of each other
 constexpr float kAreaStartZ = -4;
 constexpr int kAreas = 3;
 constexpr int kTexelsPerUnit = 64; // a multiple of 8 per side whatever the patch's size in units
@@ -209,16 +209,20 @@ SceneObject& Meadow(platform::Scene& scene, Transform& stage) {
 
 GardenStage BuildGardenStage(platform::Scene& scene) {
     GardenStage stage;
+    // The garden counter ("CurrentLevel") is 1 from the first game scene on, so stage lists
+    // start with the gate the character comes in by: it holds the start point, nothing to mow.
+    auto& gate = scene.CreateObject("Stage0");
     auto& root = scene.CreateObject("Stage1");
+    stage.stages = {&gate, &root};
     stage.root = &root;
 
     auto& refferer = scene.CreateObject("WaypointRegistry").AddComponent<AITransformPointRefferer>();
     GardenTransforms level;
     for (int i = 0; i < kAreas; ++i)
         level.gardens.push_back(&Garden(root.transform(), i));
-    refferer.gardenTransforms.push_back(level);
+    refferer.gardenTransforms = {GardenTransforms{}, level};
 
-    auto& start = root.AddChild("StartPoint");
+    auto& start = gate.AddChild("StartPoint");
     start.transform().SetPosition({kLawnX, 0, kAreaStartZ - 1.6f});
     stage.startPoint = &start;
     stage.meadow = &Meadow(scene, root.transform());

@@ -13,12 +13,17 @@
 // The stage also holds the character's start point, the waypoint registry with the level's
 // gardens, and a meadow of terrain grass beside the lawn.
 
+#include <vector>
+
 namespace platform {
 class Scene;
 class SceneObject;
 } // namespace platform
 
 struct GardenStage {
+    /// The stage roots by garden counter ("CurrentLevel"): 0 the gate, 1 the first lawn.
+    std::vector<platform::SceneObject*> stages;
+    /// The first lawn.
     platform::SceneObject* root = nullptr;
     platform::SceneObject* startPoint = nullptr;
     platform::SceneObject* meadow = nullptr;

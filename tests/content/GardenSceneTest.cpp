@@ -1,0 +1,135 @@
+// What the first garden's behaviour takes for granted of its content: patch masks the
+// measurement can read, patches far enough apart for a mower to paint them one at a time, a
+// progress goal that the turners fill exactly, and a character that walks straight into grass.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "BuildList.h"
+#include "Garden/Scripts/AreaDataHolder.h"
+#include "Garden/Scripts/GrassPatchActivator.h"
+#include "Garden/Scripts/PercentageChecker.h"
+#include "_Behavioral/CharacterController.h"
+#include "_Behavioral/GrassMonetTurner.h"
+#include "_Behavioral/PlayerStats.h"
+#include "_Statics/EventManager.h"
+#include "platform/app/Engine.h"
+#include "platform/app/StandardModules.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/PaintCanvas.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/store/Preferences.h"
+
+using platform::Vector3;
+
+namespace {
+
+/// A trigger box's footprint on the ground, in world units.
+struct Footprint {
+    float minX, maxX, minZ, maxZ;
+    [[nodiscard]] float GapTo(const Footprint& o) const {
+        const float dx = std::max(o.minX - maxX, minX - o.maxX);
+        const float dz = std::max(o.minZ - maxZ, minZ - o.maxZ);
+        return std::max(dx, dz); // below zero: they overlap
+    }
+    [[nodiscard]] bool Contains(const Vector3& p) const {
+        return p.x >= minX && p.x <= maxX && p.z >= minZ && p.z <= maxZ;
+    }
+};
+
+Footprint FootprintOf(const platform::BoxCollider& box) {
+    const platform::Transform& t = box.transform();
+    const Vector3 centre = t.TransformPoint(box.center());
+    const Vector3 half = box.size() * t.lossyScale() * 0.5f; // the garden's boxes are not turned
+    return {centre.x - half.x, centre.x + half.x, centre.z - half.z, centre.z + half.z};
+}
+
+class GardenSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::Log::SetEcho(false);
+        platform::Log::Clear();
+        EventManager::ClearAll();
+        platform::AddStandardModules(engine);
+        AddBuildScenes(engine.scenes());
+        engine.Start(2);
+        engine.Frame();
+    }
+    void TearDown() override { EventManager::ClearAll(); }
+
+    platform::Engine engine;
+};
+
+} // namespace
+
+TEST_F(GardenSceneTest, EveryPatchHasAMaskTheMeasurementCanRead) {
+    const auto patches = platform::FindObjectsOfType<PercentageChecker>();
+    ASSERT_GE(patches.size(), 4u);
+    for (const PercentageChecker* patch : patches) {
+        const std::string name = patch->object().name();
+        ASSERT_NE(patch->measurement(), nullptr) << name << " measures";
+        const auto* activator = patch->GetComponent<GrassPatchActivator>();
+        ASSERT_TRUE(activator && activator->_removeCanvas) << name;
+        const auto& mask = *activator->_removeCanvas->texture();
+        EXPECT_EQ(mask.width() % 8, 0) << name;
+        EXPECT_EQ(mask.height() % 8, 0) << name;
+        EXPECT_GE(std::min(mask.width(), mask.height()), 256) << name;
+        EXPECT_EQ(mask.channelCount(), 1) << name << ": one byte a texel";
+    }
+    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+TEST_F(GardenSceneTest, PatchesLieFartherApartThanTheMowerReaches) {
+    const auto* character = platform::FindObjectOfType<CharacterController>();
+    ASSERT_TRUE(character && character->mowerCollider);
+    const Footprint mower = FootprintOf(*character->mowerCollider);
+    const float reach = std::max(mower.maxX - mower.minX, mower.maxZ - mower.minZ);
+
+    std::vector<std::pair<std::string, Footprint>> patches;
+    for (const PercentageChecker* patch : platform::FindObjectsOfType<PercentageChecker>()) {
+        patches.emplace_back(patch->object().transform().parent()->object().name() + "/" +
+                                 patch->object().name(),
+                             FootprintOf(*patch->GetComponent<platform::BoxCollider>()));
+    }
+    for (std::size_t i = 0; i < patches.size(); ++i) {
+        for (std::size_t j = i + 1; j < patches.size(); ++j) {
+            EXPECT_GT(patches[i].second.GapTo(patches[j].second), reach)
+                << patches[i].first << " and " << patches[j].first
+                << ": a mower touching both would paint only one of them";
+        }
+    }
+}
+
+TEST_F(GardenSceneTest, TheTurnersFillTheLevelsProgressGoalExactly) {
+    auto* character = platform::FindObjectOfType<CharacterController>();
+    ASSERT_NE(character, nullptr);
+    platform::Preferences::SetInt("CurrentLevel", 1); // the first lawn, as the game start leaves it
+    character->SetLevelEndPercentage();
+    const auto turners = platform::FindObjectsOfType<GrassMonetTurner>();
+    EXPECT_EQ(character->levelEndPercentageChecker, static_cast<float>(turners.size()));
+}
+
+TEST_F(GardenSceneTest, TheCharacterStartsOnTheLawnsEdgeFacingIntoIt) {
+    const auto* character = platform::FindObjectOfType<CharacterController>();
+    ASSERT_NE(character, nullptr);
+    EXPECT_EQ(character->object().transform().parent(), nullptr) << "a root of the scene";
+    EXPECT_EQ(character->object().name(), "Character");
+    ASSERT_NE(PlayerStats::instance.get(), nullptr);
+    EXPECT_EQ(PlayerStats::instance->character.get(), character);
+
+    const Vector3 start = character->transform().position();
+    bool inside = false, ahead = false;
+    for (const AreaDataHolder* area : platform::FindObjectsOfType<AreaDataHolder>()) {
+        const Footprint box = FootprintOf(*area->GetComponent<platform::BoxCollider>());
+        inside = inside || box.Contains(start);
+        ahead = ahead || box.Contains(start + Vector3{0, 0, 2.5f});
+    }
+    EXPECT_FALSE(inside) << "it starts outside the grass";
+    EXPECT_TRUE(ahead) << "a few steps up the screen (+z) it is in the grass";
+}
