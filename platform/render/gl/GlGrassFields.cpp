@@ -27,6 +27,15 @@ private:
     std::uint32_t state_;
 };
 
+// Roots in a random order, so that any prefix of a field is an even thinning of all of it:
+// a far field draws only its first blades (see GlGrassFields::Thinned).
+void Shuffle(std::vector<BladeRoot>& roots, Scatterer& random) {
+    for (std::size_t i = roots.size(); i > 1; --i) {
+        const auto j = static_cast<std::size_t>(random.Next() * static_cast<float>(i));
+        std::swap(roots[i - 1], roots[std::min(j, i - 1)]);
+    }
+}
+
 float WorldArea(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& scale) {
     return glm::length(glm::cross((b - a) * scale, (c - a) * scale)) * 0.5f;
 }
@@ -45,6 +54,14 @@ float GlGrassFields::BladeWidth(float area, int count) noexcept {
     if (count <= 0 || area <= 0) return 0.05f;
     const float spacing = std::sqrt(area / static_cast<float>(count));
     return std::clamp(spacing * 1.4f, 0.03f, 0.3f);
+}
+
+GlGrassFields::Thinning GlGrassFields::Thinned(const GlBladeField& field, float distance) noexcept {
+    if (distance <= kFullDetailDistance) return {field.count, field.width};
+    const float ratio = kFullDetailDistance / distance;
+    const float share = std::max(ratio * ratio, kLeastShare);
+    const int count = std::max(1, static_cast<int>(static_cast<float>(field.count) * share));
+    return {count, field.width / std::sqrt(share)};
 }
 
 std::vector<BladeRoot> GlGrassFields::Scatter(const Mesh& mesh, const Vector3& scale, int budget) {
@@ -97,6 +114,7 @@ std::vector<BladeRoot> GlGrassFields::Scatter(const Mesh& mesh, const Vector3& s
             roots.push_back(blade);
         }
     }
+    Shuffle(roots, random);
     return roots;
 }
 

@@ -59,6 +59,18 @@ public:
     /// The root width that keeps `count` blades over `area` square units looking covered.
     [[nodiscard]] static float BladeWidth(float area, int count) noexcept;
 
+    /// How much of a field to draw: all of it up to kFullDetailDistance from the eye, then
+    /// fewer blades with the distance squared (a field's share of the screen), never under
+    /// kLeastShare, each wider so the lawn still reads as covered. Roots are stored in a
+    /// random order, so the first `count` are an even thinning of the whole field.
+    struct Thinning {
+        int count = 0;
+        float width = 0;
+    };
+    static constexpr float kFullDetailDistance = 16;
+    static constexpr float kLeastShare = 0.25f;
+    [[nodiscard]] static Thinning Thinned(const GlBladeField& field, float distance) noexcept;
+
     /// The field of `mesh` at `scale`, uploaded now when it is new or out of date.
     [[nodiscard]] const GlBladeField& ForMesh(const std::shared_ptr<const Mesh>& mesh, const Vector3& scale);
     /// The field over a rectangle of `size`, for the owner `key` (a terrain's data).

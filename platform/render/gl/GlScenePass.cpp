@@ -287,12 +287,15 @@ void GlScenePass::DrawGrass(const Item& item, const std::shared_ptr<Mesh>& mesh,
             return;
     }
     const GlBladeField& field = device_.grass().ForMesh(mesh, LossyScale(model));
-    DrawBlades(field, model, color, material.GetFloat(Ids().grassHeight), mainTexture, mask, wind);
+    DrawBlades(field, model, item.renderer->bounds().center, color, material.GetFloat(Ids().grassHeight),
+               mainTexture, mask, wind);
 }
 
-void GlScenePass::DrawBlades(const GlBladeField& field, const Matrix4& model, const Color& color,
-                             float height, unsigned mainTexture, unsigned mask, unsigned wind) {
+void GlScenePass::DrawBlades(const GlBladeField& field, const Matrix4& model, const Vector3& centre,
+                             const Color& color, float height, unsigned mainTexture, unsigned mask,
+                             unsigned wind) {
     if (field.count == 0 || height <= 0) return;
+    const GlGrassFields::Thinning lod = GlGrassFields::Thinned(field, glm::distance(state_.eye, centre));
     device_.UseBlades(state_.viewProj, state_.lighting, Time::time);
     surfaceInUse_ = false;
     const GlBladeUniforms& u = device_.shaders().bladeUniforms();
@@ -301,7 +304,7 @@ void GlScenePass::DrawBlades(const GlBladeField& field, const Matrix4& model, co
     glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
     glUniform4f(u.color, color.r, color.g, color.b, color.a);
     glUniform1f(u.height, height);
-    glUniform1f(u.width, field.width);
+    glUniform1f(u.width, lod.width);
     glActiveTexture(GL_TEXTURE0 + kUnitMask);
     glBindTexture(GL_TEXTURE_2D, mask);
     glActiveTexture(GL_TEXTURE0 + kUnitWind);
@@ -310,7 +313,7 @@ void GlScenePass::DrawBlades(const GlBladeField& field, const Matrix4& model, co
     glBindTexture(GL_TEXTURE_2D, mainTexture);
     glDisable(GL_CULL_FACE); // a blade shows both its sides
     glBindVertexArray(field.vao);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 5, field.count);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 5, lod.count);
     device_.CountDraw();
     glEnable(GL_CULL_FACE);
 }
@@ -368,7 +371,8 @@ void GlScenePass::DrawTerrain(const Terrain& terrain) {
         GlTextureCache& textures = device_.textures();
         const unsigned mask = textures.Get(TerrainMask(data, layer), textures.black());
         const GlBladeField& field = device_.grass().ForRectangle(data, {size.x, size.z});
-        DrawBlades(field, world, color, kTuftHeight, textures.white(), mask, textures.black());
+        const Vector3 centre(world * Vector4{size.x * 0.5f, 0, size.z * 0.5f, 1});
+        DrawBlades(field, world, centre, color, kTuftHeight, textures.white(), mask, textures.black());
     }
 }
 

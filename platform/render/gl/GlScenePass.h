@@ -67,8 +67,9 @@ private:
     void DrawGrass(const Item& item, const std::shared_ptr<Mesh>& mesh, const Matrix4& model);
     void DrawTerrain(const Terrain& terrain);
     void DrawStreamed(const Item& item);
-    void DrawBlades(const GlBladeField& field, const Matrix4& model, const Color& color, float height,
-                    unsigned mainTexture, unsigned mask, unsigned wind);
+    /// `centre`: the field's middle in the world, which sets how far it is thinned.
+    void DrawBlades(const GlBladeField& field, const Matrix4& model, const Vector3& centre,
+                    const Color& color, float height, unsigned mainTexture, unsigned mask, unsigned wind);
     void UseSurface();
     [[nodiscard]] bool Visible(const Renderer& renderer, float grow) const;
     [[nodiscard]] const std::shared_ptr<Texture2D>& TerrainMask(const std::shared_ptr<TerrainData>& data,

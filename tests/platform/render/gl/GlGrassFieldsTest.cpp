@@ -47,3 +47,33 @@ TEST(GlGrassFieldsScatter, TheSameMeshGivesTheSameLawnEveryTime) {
     for (std::size_t i = 0; i < a.size(); ++i)
         ASSERT_EQ(a[i].root, b[i].root);
 }
+
+TEST(GlGrassFieldsThinning, FarFieldsDrawAnEvenShareOfTheirBladesWiderAndNeverTooFew) {
+    const GlBladeField field{.count = 1000, .width = 0.05f};
+    const float near = GlGrassFields::kFullDetailDistance;
+    const struct {
+        float distance;
+        int count;
+        float width;
+    } cases[] = {
+        {0, 1000, 0.05f},          // at the eye
+        {near, 1000, 0.05f},       // as far as full detail goes
+        {near * 1.6f, 390, 0.08f}, // (1 / 1.6)² of the blades, each 1.6 times as wide
+        {near * 2, 250, 0.1f},     // a quarter: the least share
+        {near * 10, 250, 0.1f},    // never fewer
+    };
+    for (const auto& c : cases) {
+        const auto lod = GlGrassFields::Thinned(field, c.distance);
+        EXPECT_NEAR(lod.count, c.count, 1) << c.distance;
+        EXPECT_NEAR(lod.width, c.width, 1e-5f) << c.distance;
+    }
+
+    // The blades kept are the first ones: they must cover the whole patch, not one end of it.
+    const auto roots = GlGrassFields::Scatter(*PrimitiveMesh::Plane(4, 3), {1, 1, 1});
+    const std::size_t kept = roots.size() / 4;
+    int quarters[4] = {0, 0, 0, 0};
+    for (std::size_t i = 0; i < kept; ++i)
+        ++quarters[(roots[i].root.x > 0 ? 1 : 0) + (roots[i].root.z > 0 ? 2 : 0)];
+    for (int n : quarters)
+        EXPECT_NEAR(n, static_cast<int>(kept) / 4, static_cast<int>(kept) / 10);
+}
