@@ -2,6 +2,7 @@
 
 #include "_Managers/PreferenceManager.h"
 #include "_Managers/SceneSystem.h"
+#include "content/scenes/SplashScreen.h"
 #include "platform/core/Scene.h"
 
 void BuildLoadingScene(platform::Scene& scene) {
@@ -10,4 +11,5 @@ void BuildLoadingScene(platform::Scene& scene) {
     // The choice of the game scene reads the house level through the registered
     // PreferenceManager, and on a first run no game scene has registered one yet.
     scene.CreateObject("PreferenceManager").AddComponent<PreferenceManager>();
+    BuildSplashScreen(scene, "loading the garden…");
 }
