@@ -60,7 +60,10 @@ constexpr Color kLeaves{0.28f, 0.55f, 0.25f, 1};
 constexpr Color kLawnColours[] = {
     {0.40f, 0.72f, 0.26f, 1}, {0.33f, 0.64f, 0.24f, 1}, {0.27f, 0.56f, 0.22f, 1}};
 
+// The layer the terrain thinning's ray looks for; low indices stay free for the merge grid's
+// cells and the other layers the engine's own examples name.
 const char* const kGrassLayer = "Ground";
+constexpr int kGrassLayerIndex = 12;
 
 // A grass bale: what a mowed share of a patch turns into. It appears at the character with
 // scale zero; carrying and selling it come with the bundles' own behaviour.
@@ -184,7 +187,7 @@ SceneObject& Garden(Transform& stage, int index) {
 
 // Terrain grass beside the lawn; the terrain lies at the world origin, as the thinning expects.
 SceneObject& Meadow(platform::Scene& scene, Transform& stage) {
-    if (platform::Layers::NameToLayer(kGrassLayer) < 0) platform::Layers::Define(8, kGrassLayer);
+    if (platform::Layers::NameToLayer(kGrassLayer) < 0) platform::Layers::Define(kGrassLayerIndex, kGrassLayer);
     auto& meadow = stage.object().AddChild("Meadow");
     auto data = platform::TerrainData::Create();
     data->SetSize({8, 2, 12});
