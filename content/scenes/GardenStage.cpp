@@ -217,7 +217,6 @@ GardenStage BuildGardenStage(platform::Scene& scene) {
     auto& gate = scene.CreateObject("Stage0");
     auto& root = scene.CreateObject("Stage1");
     stage.stages = {&gate, &root};
-    stage.root = &root;
 
     auto& refferer = scene.CreateObject("WaypointRegistry").AddComponent<AITransformPointRefferer>();
     GardenTransforms level;

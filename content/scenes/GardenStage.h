@@ -23,8 +23,6 @@ class SceneObject;
 struct GardenStage {
     /// The stage roots by garden counter ("CurrentLevel"): 0 the gate, 1 the first lawn.
     std::vector<platform::SceneObject*> stages;
-    /// The first lawn.
-    platform::SceneObject* root = nullptr;
     platform::SceneObject* startPoint = nullptr;
     platform::SceneObject* meadow = nullptr;
 };

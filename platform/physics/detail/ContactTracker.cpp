@@ -73,6 +73,11 @@ std::vector<Overlap> ContactTracker::Collect(btCollisionDispatcher& dispatcher) 
     return out;
 }
 
+bool ContactTracker::Live(std::uint64_t lo, std::uint64_t hi) noexcept {
+    const Pair* p = Find(lo, hi);
+    return p && p->a && p->b && TakesPart(*p->a.get()) && TakesPart(*p->b.get());
+}
+
 ContactTracker::Pair* ContactTracker::Find(std::uint64_t lo, std::uint64_t hi) noexcept {
     const auto it = std::lower_bound(pairs_.begin(), pairs_.end(), std::pair{lo, hi},
                                      [](const Pair& p, const std::pair<std::uint64_t, std::uint64_t>& key) {
@@ -170,10 +175,7 @@ void ContactTracker::Deliver(Collider& self, const char* callback, Call call, Va
 }
 
 void ContactTracker::Enter(std::uint64_t lo, std::uint64_t hi) {
-    auto valid = [&] {
-        const Pair* p = Find(lo, hi);
-        return p && p->a && p->b && TakesPart(*p->a.get()) && TakesPart(*p->b.get());
-    };
+    auto valid = [&] { return Live(lo, hi); };
     for (int side = 0; side < 2; ++side) {
         Pair* p = Find(lo, hi);
         if (!p || !valid()) return;
@@ -186,10 +188,7 @@ void ContactTracker::Enter(std::uint64_t lo, std::uint64_t hi) {
 }
 
 void ContactTracker::Stay(std::uint64_t lo, std::uint64_t hi) {
-    auto valid = [&] {
-        const Pair* p = Find(lo, hi);
-        return p && p->a && p->b && TakesPart(*p->a.get()) && TakesPart(*p->b.get());
-    };
+    auto valid = [&] { return Live(lo, hi); };
     for (int side = 0; side < 2; ++side) {
         Pair* p = Find(lo, hi);
         if (!p || !valid() || !(side == 0 ? p->heardA : p->heardB)) continue;
@@ -202,10 +201,7 @@ void ContactTracker::Stay(std::uint64_t lo, std::uint64_t hi) {
 
 void ContactTracker::Touch(const Overlap& overlap) {
     const std::uint64_t lo = overlap.lo->serial, hi = overlap.hi->serial;
-    auto valid = [&] {
-        const Pair* p = Find(lo, hi);
-        return p && p->a && p->b && TakesPart(*p->a.get()) && TakesPart(*p->b.get());
-    };
+    auto valid = [&] { return Live(lo, hi); };
     for (int side = 0; side < 2; ++side) {
         Pair* p = Find(lo, hi);
         if (!p || !valid()) return;

@@ -75,6 +75,9 @@ private:
     };
 
     [[nodiscard]] Pair* Find(std::uint64_t lo, std::uint64_t hi) noexcept;
+    /// The pair is still tracked and both its colliders still take part: a callback may have
+    /// destroyed or switched off either, so delivery checks again after each one.
+    [[nodiscard]] bool Live(std::uint64_t lo, std::uint64_t hi) noexcept;
     void Enter(std::uint64_t lo, std::uint64_t hi);
     void Stay(std::uint64_t lo, std::uint64_t hi);
     void Touch(const Overlap& overlap);
