@@ -392,9 +392,10 @@ void CharacterController::SetLevelEndPercentage() {
         platform::Log::Error(Describe() + ": level " + std::to_string(level) + " lists no first garden");
         return;
     }
-    // A lone garden keeps 9 of its children out of the count, a row of gardens 5 of each.
+    // Every garden of the level is taken to have as many turners as the first.
     const int count = static_cast<int>(gardens.size());
-    const int perGarden = first->transform().childCount() - (count < 2 ? 9 : 5);
+    const int perGarden = first->transform().childCount() -
+                          (count < 2 ? kFixedChildrenOfLoneGarden : kFixedChildrenOfGardenInRow);
     levelEndPercentageChecker = static_cast<float>(count * perGarden);
 }
 

@@ -4,8 +4,9 @@
 // with the arm targets that hold them, slows the character while it mows, and keeps the
 // level-progress bookkeeping every unit of work reports to.
 //
-// Sections: fields (in the order the game's design lists them) · start-up and input ·
-// animation · speed rules · tool hooks · model variants · level progress.
+// Sections: fields, grouped by what reads them (this class first, then the zone, quest,
+// stacking and worker code) · start-up and input · animation · speed rules · tool hooks ·
+// model variants · level progress.
 //
 // The hierarchy it relies on (content builds it): child 0 of the character is the model
 // holder, which turns toward the walking direction; its children are the model variants by
@@ -45,62 +46,155 @@ class FloatingJoystick;
 
 class CharacterController : public platform::Component {
 public:
+    // --- input and movement ---------------------------------------------------------------
+    /// The floating joystick whose two axes steer the character; found in the scene at start.
     platform::Ref<FloatingJoystick> joystick;
+    /// The character's own body, moved by velocity; taken at start.
     platform::Ref<platform::Rigidbody> rb;
-    float secCounter = 0;
     /// True while the joystick is held (true at start); the workers read it.
     bool openUpgrade = false;
+    /// The player may move the character; CloseInput and OpenInput switch it.
     bool inputOpen = true;
+    /// Kept for the scene's designers; nothing reads it.
     bool canAnimateAndMove = true;
     /// Turning rate of the model holder, degrees per second.
     float rotationSpeed = 720;
-    /// Current walking speed, units per second.
+    /// Current walking speed, units per second; the speed rules and the quests change it.
     float characterSpeed = 0;
-    platform::Ref<platform::SceneObject> sawBlade;
-    platform::Ref<platform::SceneObject> stackPoint;
-    std::vector<platform::Ref<platform::SceneObject>> stackedObjects;
+    /// The pointer is held (also set by CarryItem).
+    bool isMoving = false;
+    /// Where the character stands at start.
+    platform::Ref<platform::SceneObject> startPoints;
+
+    // --- animation ------------------------------------------------------------------------
+    /// The animation controller of the model variant on show.
     platform::Ref<platform::Animator> anim;
-    platform::Ref<platform::SceneObject> lawnMover, sledgeHammer, mop, vacuumCleaner, plant;
+    /// The last trigger set through SetAnimationState ("" before the first).
+    std::string currentAnimationState;
+    /// Animation requests are let through; off for 0.4 s after a walk restarted from rest.
+    bool isSet = true;
+
+    // --- tools ----------------------------------------------------------------------------
+    /// The cutting blade; PlayerStats scales it to the blade size and spins its first child.
+    platform::Ref<platform::SceneObject> sawBlade;
+    /// The mowing tool, shown until the grass quest ends.
+    platform::Ref<platform::SceneObject> lawnMover;
+    /// The hammer of the trash quest.
+    platform::Ref<platform::SceneObject> sledgeHammer;
+    /// The mop of the cleaning quest.
+    platform::Ref<platform::SceneObject> mop;
+    /// The vacuum cleaner of the vacuum quest.
+    platform::Ref<platform::SceneObject> vacuumCleaner;
+    /// The plant tool of the planting quest.
+    platform::Ref<platform::SceneObject> plant;
+    /// The mowing tool's collider; switched off with the tool.
+    platform::Ref<platform::BoxCollider> mowerCollider;
+    /// The arm rig that holds the cleaning tools.
+    platform::Ref<platform::ArmIK> bipedIK;
+    /// Right-hand grip on the cleaning tool, the right arm's target.
+    platform::Ref<platform::SceneObject> mopRightHand;
+    /// Left-hand grip on the cleaning tool, the left arm's target.
+    platform::Ref<platform::SceneObject> mopLeftHand;
+
+    // --- grass and the speed rules --------------------------------------------------------
+    /// Inside a grass area; the onboarding guide reads it.
     bool isInGrass = false;
     /// The speed-restore timer is armed; the mowed-area measurement also writes it.
     bool canWalk = false;
+    /// The stored speed when the character entered the grass, units per second.
     float initialSpeed = 0;
-    platform::Ref<AITransformPointRefferer> refferer;
-    /// Level progress units that fill the level progress bar.
-    float levelEndPercentageChecker = 0;
-    float percentageCounter = 0;
-    platform::Ref<platform::SceneObject> transformPoints;
-    int moneyCounter = 0;
-    int counterForSpeed = 0;
+    /// The grass area the character is in.
     platform::Ref<AreaDataHolder> currentArea;
+    /// The cut-grass particles of the current area; the bale pickup plays them.
     platform::Ref<platform::ParticleSystem> grassParticle;
-    int initialCount = 0, multiplier = 0;
-    bool enterOnce = false;
-    bool isTrashQuest = false;
-    platform::Ref<platform::SceneObject> startPoints;
-    std::vector<platform::Ref<AIWorkerBehavior>> aiWorkers;
-    platform::Ref<AIWorkerBehavior> johnWorker, saraWorker, adamWorker;
-    platform::Ref<platform::SceneObject> followPoint;
-    platform::Ref<CharacterUpgrade> characterUpgrade;
-    platform::Ref<CharacterUpgrade> animalZone;
-    int junkCapacity = 0;
-    platform::Ref<platform::SceneObject> collectPoint, collectPointBack, collectPointFront;
-    platform::Ref<platform::ArmIK> bipedIK;
-    platform::Ref<platform::SceneObject> trashMovePoint;
-    platform::Ref<platform::BoxCollider> mowerCollider;
-    bool isHolding = false;
-    bool isMoving = false;
-    platform::Ref<platform::SceneObject> mopRightHand, mopLeftHand;
-    bool isTarrowLevel = false;
-    std::string currentAnimationState;
-    bool isSet = true;
-    bool isEntered = false;
-    bool canHit = true;
-    float delayVal = 0;
-    float itemNumber = 0;
-    float lastHeight = 0;
-    bool canRemove = true;
+    /// The current area's bale spots, taken on entering it; nothing here reads it.
+    platform::Ref<platform::SceneObject> transformPoints;
+    /// Compared by the speed-restore timer and the money pickup; reset on leaving grass.
+    int moneyCounter = 0;
+    /// moneyCounter as the previous speed-restore timer saw it.
+    int counterForSpeed = 0;
+
+    // --- level progress -------------------------------------------------------------------
+    /// The waypoint registry whose per-level gardens size the progress goal.
+    platform::Ref<AITransformPointRefferer> refferer;
+    /// Level progress units that fill the level progress bar; the quests also set it.
+    float levelEndPercentageChecker = 0;
+    /// Kept for the scene's designers; nothing reads it.
+    float percentageCounter = 0;
+    /// The celebration effect shown when a level ends.
     platform::Ref<platform::SceneObject> confetti;
+
+    // --- used by the zone code (stations, trash remover, destructibles) -------------------
+    /// Dwell on the station the character stands in: rises by 3 a second, enters it past 1.
+    float secCounter = 0;
+    /// The current station has been entered (its dwell is over).
+    bool isEntered = false;
+    /// The station whose trigger was entered last; hired workers are placed through it.
+    platform::Ref<CharacterUpgrade> characterUpgrade;
+    /// Drop point of the trash remover entered last.
+    platform::Ref<platform::SceneObject> trashMovePoint;
+    /// Not busy hitting a destructible; while false the joystick neither turns nor animates.
+    bool canHit = true;
+
+    // --- used by the quests ---------------------------------------------------------------
+    /// The trash quest runs, so floor dirt may be picked up.
+    bool isTrashQuest = false;
+    /// The themed level runs (copied from the floor quest); placed floor pieces scale for it.
+    bool isTarrowLevel = false;
+
+    // --- used by the stacking code (money bundles and renovation items) -------------------
+    /// Parent of the carried money bundles, in the model variant on show.
+    platform::Ref<platform::SceneObject> stackPoint;
+    /// The carried money bundles, in pickup order.
+    std::vector<platform::Ref<platform::SceneObject>> stackedObjects;
+    /// Size of the pile when the current column began.
+    int initialCount = 0;
+    /// 1-based number of the current column; 0 before the first pickup.
+    int multiplier = 0;
+    /// Start delay of the next bundle delivered at the bank, seconds.
+    float delayVal = 0;
+    /// Number of renovation items carried.
+    int junkCapacity = 0;
+    /// Height of the carried renovation stack, world units.
+    float itemNumber = 0;
+    /// Height of the renovation item taken last, world units.
+    float lastHeight = 0;
+    /// The carry point used last for renovation items.
+    platform::Ref<platform::SceneObject> collectPoint;
+    /// Carry point on the back.
+    platform::Ref<platform::SceneObject> collectPointBack;
+    /// Carry point in front, in the arms.
+    platform::Ref<platform::SceneObject> collectPointFront;
+    /// Renovation items are carried in the arms; CarryItem sets it.
+    bool isHolding = false;
+
+    // --- used by the workers and butterflies ----------------------------------------------
+    /// The worker agents of the scene.
+    std::vector<platform::Ref<AIWorkerBehavior>> aiWorkers;
+    /// The hired worker John, once placed.
+    platform::Ref<AIWorkerBehavior> johnWorker;
+    /// The hired worker Sara, once placed.
+    platform::Ref<AIWorkerBehavior> saraWorker;
+    /// The hired worker Adam, once placed.
+    platform::Ref<AIWorkerBehavior> adamWorker;
+    /// The point hired workers follow, in the model variant on show.
+    platform::Ref<platform::SceneObject> followPoint;
+    /// The butterfly station; bought butterflies are placed through it.
+    platform::Ref<CharacterUpgrade> animalZone;
+
+    // --- kept for the scene's designers; nothing reads them -------------------------------
+    /// Nothing reads it.
+    bool enterOnce = false;
+    /// Nothing reads it.
+    bool canRemove = true;
+
+    // --- garden layout --------------------------------------------------------------------
+    // A garden's children are its fixed pieces followed by its grass turners, one progress unit
+    // each, so the goal is the child count less the fixed pieces.
+    /// Fixed pieces of each garden in a row of two or more: area, two patches, spots, border.
+    static constexpr int kFixedChildrenOfGardenInRow = 5;
+    /// Fixed pieces of a garden that makes a stage on its own.
+    static constexpr int kFixedChildrenOfLoneGarden = 9;
 
     void Start() override;
     void OnDisable() override;
