@@ -48,9 +48,10 @@ int RunGame(const RunOptions& options, const GameContent& content, std::ostream&
     }
 
     std::optional<ScenarioRunner> runner;
-    ScenarioRunner::Hooks hooks = input.ScenarioHooks();
-    if (window) hooks.screenshot = window->ScreenshotHook();
-    if (scenario) runner.emplace(std::move(*scenario), std::move(hooks), out);
+    if (scenario) {
+        runner.emplace(std::move(*scenario), &input, out,
+                       window ? window->ScreenshotHook() : ScenarioRunner::ScreenshotWriter{});
+    }
 
     engine.Start(options.scene);
     int exitCode = 0;
@@ -63,7 +64,7 @@ int RunGame(const RunOptions& options, const GameContent& content, std::ostream&
             }
             if (status == ScenarioRunner::Status::Finished) break;
         }
-        if (options.seconds && Time::timeAsDouble + 1e-9 >= *options.seconds) break;
+        if (options.seconds && Time::timeAsDouble + Time::kTolerance >= *options.seconds) break;
         if (window) {
             if (!window->PumpEvents()) break; // the window was closed
             engine.Frame(window->NextFrameTime());

@@ -6,12 +6,17 @@
 #include "platform/app/StateDump.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/ScenePath.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/UI.h"
 
 namespace platform {
 
-ScenarioRunner::ScenarioRunner(Scenario scenario, Hooks hooks, std::ostream& out)
-    : scenario_(std::move(scenario)), hooks_(std::move(hooks)), out_(out) {}
+ScenarioRunner::ScenarioRunner(Scenario scenario, InputSystem* input, std::ostream& out,
+                               ScreenshotWriter screenshot)
+    : scenario_(std::move(scenario)), input_(input), screenshot_(std::move(screenshot)), out_(out) {}
 
 std::map<std::string, std::function<void()>>& ScenarioRunner::Events() {
     static std::map<std::string, std::function<void()>> events;
@@ -33,8 +38,8 @@ ScenarioRunner::Status ScenarioRunner::Fail(const ScenarioCommand& command, cons
 ScenarioRunner::Status ScenarioRunner::Advance(Engine& engine) {
     using Kind = ScenarioCommand::Kind;
     if (status_ != Status::Running) return status_;
-    // Frames are whole steps of game time; a hair of tolerance keeps "wait 1" at 60 frames.
-    if (waitUntil_ >= 0 && Time::timeAsDouble + 1e-9 < waitUntil_) return status_;
+    // Frames are whole steps of game time; the tolerance keeps "wait 1" at 60 frames.
+    if (waitUntil_ >= 0 && Time::timeAsDouble + Time::kTolerance < waitUntil_) return status_;
     waitUntil_ = -1;
     while (next_ < scenario_.commands.size()) {
         const ScenarioCommand& command = scenario_.commands[next_++];
@@ -60,24 +65,24 @@ void ScenarioRunner::Run(const ScenarioCommand& command, Engine& engine) {
     };
     switch (command.kind) {
     case Kind::Press:
-        if (!hooks_.press) return unavailable("the pointer");
-        hooks_.press(command.x, command.y);
+        if (!input_) return unavailable("the pointer");
+        input_->QueuePointerDown(command.x, command.y);
         break;
     case Kind::Move:
-        if (!hooks_.move) return unavailable("the pointer");
-        hooks_.move(command.x, command.y);
+        if (!input_) return unavailable("the pointer");
+        input_->QueuePointerMove(command.x, command.y);
         break;
     case Kind::Release:
-        if (!hooks_.release) return unavailable("the pointer");
-        hooks_.release();
+        if (!input_) return unavailable("the pointer");
+        input_->QueuePointerUp();
         break;
     case Kind::Key:
-        if (!hooks_.key) return unavailable("the keyboard");
-        hooks_.key(command.argument);
+        if (!input_) return unavailable("the keyboard");
+        input_->QueueKey(command.argument);
         break;
     case Kind::Click:
-        if (!hooks_.click) return unavailable("the UI");
-        if (!hooks_.click(command.argument))
+        if (!input_) return unavailable("the UI");
+        if (!UI::ClickPath(command.argument))
             Fail(command, "no button to click at '" + command.argument + "'");
         break;
     case Kind::Raise: {
@@ -91,20 +96,21 @@ void ScenarioRunner::Run(const ScenarioCommand& command, Engine& engine) {
     }
     case Kind::Probe: {
         Scene* scene = engine.scene();
-        SceneObject* object = scene ? scene->FindPath(command.argument) : nullptr;
-        if (!object) {
-            Fail(command, "no object at '" + command.argument + "'");
+        const ScenePath::Lookup lookup = scene ? ScenePath::Resolve(*scene, command.argument)
+                                               : ScenePath::Lookup{.failure = "no scene is loaded"};
+        if (!lookup.found) {
+            Fail(command, "no object at '" + command.argument + "': " + lookup.failure);
             return;
         }
-        out_ << StateDump::Probe(*object, command.argument).dump() << '\n' << std::flush;
+        out_ << StateDump::Probe(lookup.found->object(), command.argument).dump() << '\n' << std::flush;
         break;
     }
     case Kind::Dump:
         out_ << StateDump::Dump(engine.store()).dump() << '\n' << std::flush;
         break;
     case Kind::Screenshot:
-        if (!hooks_.screenshot) return unavailable("a screenshot (it needs a window)");
-        if (!hooks_.screenshot(command.argument)) Fail(command, "could not write " + command.argument);
+        if (!screenshot_) return unavailable("a screenshot (it needs a window)");
+        if (!screenshot_(command.argument)) Fail(command, "could not write " + command.argument);
         break;
     case Kind::Wait:
     case Kind::Quit:

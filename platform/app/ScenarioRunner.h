@@ -1,8 +1,9 @@
 #pragma once
 // ScenarioRunner: plays a scenario against a running engine, one command after another,
 // between frames. `wait` lets frames run; every other command takes effect before the next
-// frame. Commands that need a facility (pointer, keys, UI clicks, screenshots) go through
-// hooks that facility installs, so headless and window runs share one path.
+// frame. Pointer, key and click commands are queued on the input system the way the window
+// queues SDL's events, so a scenario line and a finger take one path; the input system knows
+// nothing of scenarios. A screenshot needs a window, which hands in its writer.
 
 #include <filesystem>
 #include <functional>
@@ -15,23 +16,20 @@
 namespace platform {
 
 class Engine;
+class InputSystem;
 
 class ScenarioRunner {
 public:
-    struct Hooks {
-        std::function<void(float x, float y)> press;
-        std::function<void(float x, float y)> move;
-        std::function<void()> release;
-        std::function<void(const std::string& name)> key;
-        /// Taps the button at the path; false when there is no such visible interactable button.
-        std::function<bool(const std::string& path)> click;
-        /// Writes a PNG of the last frame; false (after its own error line) when it cannot.
-        std::function<bool(const std::filesystem::path& file)> screenshot;
-    };
+    /// Writes a PNG of the last frame; false (after its own error line) when it cannot.
+    using ScreenshotWriter = std::function<bool(const std::filesystem::path& file)>;
 
     enum class Status { Running, Finished, Failed };
 
-    ScenarioRunner(Scenario scenario, Hooks hooks, std::ostream& out);
+    /// A runner that feeds `input` (null: a run without input, where pointer, key and click
+    /// lines fail), prints probe and dump lines to `out`, and takes screenshots with
+    /// `screenshot` (empty: a run without a window).
+    ScenarioRunner(Scenario scenario, InputSystem* input, std::ostream& out,
+                   ScreenshotWriter screenshot = {});
 
     /// Makes `raise NAME` call `raise` (the game's events register here).
     static void RegisterEvent(std::string name, std::function<void()> raise);
@@ -48,7 +46,8 @@ private:
     static std::map<std::string, std::function<void()>>& Events();
 
     Scenario scenario_;
-    Hooks hooks_;
+    InputSystem* input_;
+    ScreenshotWriter screenshot_;
     std::ostream& out_;
     std::size_t next_ = 0;
     double waitUntil_ = -1;

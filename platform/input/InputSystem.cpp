@@ -96,16 +96,6 @@ Vector2 InputSystem::ToPixels(Vector2 fraction) const noexcept {
     return glm::clamp(fraction, Vector2{0, 0}, Vector2{1, 1}) * screenSize_;
 }
 
-ScenarioRunner::Hooks InputSystem::ScenarioHooks() {
-    ScenarioRunner::Hooks hooks;
-    hooks.press = [this](float x, float y) { QueuePointerDown(x, y); };
-    hooks.move = [this](float x, float y) { QueuePointerMove(x, y); };
-    hooks.release = [this] { QueuePointerUp(); };
-    hooks.key = [this](const std::string& name) { QueueKey(name); };
-    hooks.click = [](const std::string& path) { return UI::ClickPath(path); };
-    return hooks;
-}
-
 // --- this frame's state -------------------------------------------------------------------------
 
 bool InputSystem::keyWentDown(std::string_view name) const { return keysDown_.count(KeyName(name)) > 0; }
@@ -133,11 +123,15 @@ void InputSystem::ApplyQueue() {
             if (!held_) {
                 if (pointerChanged) return; // a second change waits for the next frame
                 held_ = wentDown_ = pointerChanged = true;
-                pressPosition_ = ToPixels(e.at);
+                pressPosition_ = position_ = ToPixels(e.at);
+                break;
             }
-            position_ = ToPixels(e.at);
-            break;
+            [[fallthrough]]; // a press while held only moves
         case Queued::Kind::PointerMove:
+            // The press is reported where the finger landed; what it did after that in the
+            // same frame is the next frame's drag, or the joystick would centre on the moved
+            // point and read nothing.
+            if (wentDown_) return;
             position_ = ToPixels(e.at);
             break;
         case Queued::Kind::PointerUp:
@@ -195,7 +189,9 @@ void InputSystem::Dispatch() {
     SceneObject* pressed = pressed_.get();
     if (!pressed || !pressed->activeInHierarchy()) return;
     inCanvas(*pressed);
-    if (held_ && delta_ != Vector2{0, 0}) Send(*pressed, "OnDrag", &Component::OnDrag, event);
+    // A move and a lift in one frame still drag first, so the lift is not the first the
+    // receiver hears of where the finger went.
+    if ((held_ || wentUp_) && delta_ != Vector2{0, 0}) Send(*pressed, "OnDrag", &Component::OnDrag, event);
     if (wentUp_) {
         Send(*pressed, "OnPointerUp", &Component::OnPointerUp, event);
         pressed_.Reset();

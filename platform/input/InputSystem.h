@@ -1,22 +1,26 @@
 #pragma once
 // InputSystem: the frame's pointer and keys, and the dispatch of UI pointer events.
 //
-// Everything that feeds input — the window's SDL events (SdlInput) and the scenario runner in
-// headless runs — queues it here, and ReadInput (frame phase 1) applies the queue, so a
+// Everything that feeds input — the window's SDL events (SdlInput) and the scenario runner —
+// queues it here through the Queue operations below, and ReadInput (frame phase 1) applies the queue, so a
 // finger, a mouse and a scenario line take the same path. ReadInput latches the state for
 // the whole frame: "went down", "went up" and "key pressed" hold from one ReadInput to the
 // next.
 //
-// A finger needs at least a frame between touching and lifting, so ReadInput applies at most
-// one press or release of the pointer, and one press or release of each key, per frame;
-// whatever is queued after that waits for the next frame. A `press` followed at once by
-// `release` in a scenario is therefore a one-frame tap, not a press nobody saw.
+// Queued changes are applied in the order they came. A finger needs at least a frame between
+// touching and lifting, so ReadInput applies at most one press or release of the pointer, and
+// one press or release of each key, per frame; whatever is queued after that waits for the
+// next frame. The frame of a press also ends at the first move after it: the press is seen
+// where the finger landed and the move arrives as the next frame's drag. A `press` followed
+// at once by `release` in a scenario is therefore a one-frame tap, not a press nobody saw, and
+// one followed at once by `move` is a press and then a drag.
 //
 // UI dispatch, after the state is latched:
 //   press    the topmost raycast target under the pointer is found (UI::Raycast); the event
 //            goes to the nearest object from it upward that holds a Button or a Joystick (the
 //            element itself when there is none), to all of that object's live components;
-//   drag     while held and moving, OnDrag goes to the pressed object;
+//   drag     while held and moving (also in the frame it lifts), OnDrag goes to the pressed
+//            object;
 //   release  OnPointerUp goes to the pressed object; a Button there clicks when the release is
 //            over that same object.
 //
@@ -30,7 +34,6 @@
 #include <string_view>
 
 #include "platform/app/EngineModule.h"
-#include "platform/app/ScenarioRunner.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
@@ -95,10 +98,6 @@ public:
     [[nodiscard]] bool keyWentUp(std::string_view name) const;
     /// The object that received the current press, or null.
     [[nodiscard]] SceneObject* pressedObject() const noexcept { return pressed_.get(); }
-
-    /// The scenario runner's pointer, key and click commands, wired to this system
-    /// (the screenshot hook is left to the window).
-    [[nodiscard]] ScenarioRunner::Hooks ScenarioHooks();
 
     /// The canonical form of a key name ("u" → "U", "back" → "Escape").
     [[nodiscard]] static std::string KeyName(std::string_view name);

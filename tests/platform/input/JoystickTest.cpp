@@ -17,14 +17,21 @@ namespace {
 struct FloatingStick : Joystick {
     using Joystick::Joystick;
     int presses = 0;
+    std::string events; // "down drag up", in the order they arrived
     void Start() override { background->object().SetActive(false); }
     void OnPointerDown(PointerEvent& e) override {
         ++presses;
+        events += "down ";
         background->SetAnchoredPosition(ScreenPointToAnchoredPosition(e.position));
         background->object().SetActive(true);
         Joystick::OnPointerDown(e);
     }
+    void OnDrag(PointerEvent& e) override {
+        events += "drag ";
+        Joystick::OnDrag(e);
+    }
     void OnPointerUp(PointerEvent& e) override {
+        events += "up";
         background->object().SetActive(false);
         Joystick::OnPointerUp(e);
     }
@@ -120,9 +127,45 @@ TEST_F(JoystickTest, AScenarioDrivesTheAxes) {
     auto parsed = ParseScenario(text.str(), "stick.txt");
     ASSERT_TRUE(std::holds_alternative<Scenario>(parsed)) << std::get<std::string>(parsed);
     std::ostringstream out;
-    ScenarioRunner runner(std::get<Scenario>(parsed), input.ScenarioHooks(), out);
+    ScenarioRunner runner(std::get<Scenario>(parsed), &input, out);
     while (runner.Advance(engine) == ScenarioRunner::Status::Running)
         engine.Frame();
     EXPECT_NEAR(stick.Vertical(), 1, 1e-3);
     EXPECT_NEAR(stick.Horizontal(), 0, 1e-5);
+}
+
+// A touch screen often reports a finger landing and moving within one frame, and a move and a
+// lift within another: the press must land where the finger touched and the moves still drag.
+TEST_F(JoystickTest, PointerChangesInOneFrameArriveInTheirOrder) {
+    auto& stick = MakeStick<FloatingStick>();
+    engine.Frame();
+    const Vector2 touch{800, 1500};
+    const Vector2 press = Fraction(touch), left = Fraction(touch + Vector2{-100, 0});
+    input.QueuePointerDown(press.x, press.y);
+    input.QueuePointerMove(left.x, left.y);
+    engine.Frame();
+    engine.Frame();
+    EXPECT_NEAR(glm::distance(stick.background->CanvasCenter(), touch), 0, 1e-3)
+        << "the ring is where the finger landed";
+    EXPECT_NEAR(stick.Horizontal(), -1, 1e-5) << "and the move dragged the stick";
+
+    const Vector2 right = Fraction(touch + Vector2{100, 0});
+    input.QueuePointerMove(right.x, right.y);
+    input.QueuePointerUp();
+    engine.Frame();
+    engine.Frame();
+    EXPECT_EQ(stick.events, "down drag drag drag up") << "the press is the first drag, then one a move";
+}
+
+TEST_F(JoystickTest, AScenarioPressDirectlyFollowedByAMoveDrags) {
+    Joystick& stick = MakeStick();
+    std::ostringstream text;
+    text << "press 0.5 " << 680.0 / 960 << "\nmove 0.5 " << 630.0 / 960 << "\nwait 0.1\n";
+    auto parsed = ParseScenario(text.str(), "stick.txt");
+    ASSERT_TRUE(std::holds_alternative<Scenario>(parsed)) << std::get<std::string>(parsed);
+    std::ostringstream out;
+    ScenarioRunner runner(std::get<Scenario>(parsed), &input, out);
+    while (runner.Advance(engine) == ScenarioRunner::Status::Running)
+        engine.Frame();
+    EXPECT_NEAR(stick.Vertical(), 1, 1e-3);
 }
