@@ -1,6 +1,7 @@
 #include "platform/app/RunOptions.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -12,6 +13,15 @@ template <typename T> bool ParseNumber(const std::string& text, T& out) {
 }
 
 } // namespace
+
+bool ParseFiniteNumber(std::string_view text, double& out) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || ptr != end || !std::isfinite(value)) return false;
+    out = value;
+    return true;
+}
 
 std::string RunUsage() {
     return "usage: mowhouse [--headless] [--data-dir DIR] [--scene N] [--seed N] [--seconds S]\n"
@@ -56,7 +66,8 @@ std::variant<RunOptions, std::string> ParseRunOptions(const std::vector<std::str
         } else if (arg == "--seconds") {
             auto v = value();
             double seconds = 0;
-            if (!v || !ParseNumber(*v, seconds) || seconds < 0) return missing("a number of seconds");
+            if (!v || !ParseFiniteNumber(*v, seconds) || seconds < 0)
+                return missing("a finite number of seconds, 0 or more");
             options.seconds = seconds;
         } else if (arg == "--size") {
             auto v = value();

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -29,6 +30,11 @@ struct RunOptions {
 
 /// Parses the arguments after the program name; an error is one sentence naming the argument.
 [[nodiscard]] std::variant<RunOptions, std::string> ParseRunOptions(const std::vector<std::string>& args);
+
+/// Reads all of `text` as a finite decimal number; "nan", "inf" and values beyond a double's
+/// range are refused, as a run or a wait that never ends would be. The command line and
+/// scenario files share it.
+[[nodiscard]] bool ParseFiniteNumber(std::string_view text, double& out);
 
 /// The usage text printed for --help and after a bad argument.
 [[nodiscard]] std::string RunUsage();

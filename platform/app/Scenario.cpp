@@ -4,18 +4,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/app/RunOptions.h"
+
 namespace platform {
 namespace {
-
-bool ParseFloat(const std::string& text, double& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stod(text, &used);
-        return used == text.size();
-    } catch (const std::exception&) {
-        return false;
-    }
-}
 
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
@@ -59,14 +51,14 @@ std::variant<Scenario, std::string> ParseScenario(std::string_view text, std::st
         auto expect = [&](std::size_t count) { return words.size() == count + 1; };
 
         if (name == "wait") {
-            if (!expect(1) || !ParseFloat(words[1], command.number) || command.number < 0) {
-                return fail("wait needs a number of seconds");
+            if (!expect(1) || !ParseFiniteNumber(words[1], command.number) || command.number < 0) {
+                return fail("wait needs a finite number of seconds, 0 or more");
             }
             command.kind = Kind::Wait;
         } else if (name == "press" || name == "move") {
             double x = 0, y = 0;
-            if (!expect(2) || !ParseFloat(words[1], x) || !ParseFloat(words[2], y) || x < 0 || x > 1 ||
-                y < 0 || y > 1) {
+            if (!expect(2) || !ParseFiniteNumber(words[1], x) || !ParseFiniteNumber(words[2], y) || x < 0 ||
+                x > 1 || y < 0 || y > 1) {
                 return fail(name + " needs X Y between 0 and 1");
             }
             command.kind = name == "press" ? Kind::Press : Kind::Move;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/core/ScenePath.h"
 #include "platform/core/Template.h"
 
 namespace platform {
@@ -35,27 +36,7 @@ std::vector<SceneObject*> Scene::objects() const {
 }
 
 SceneObject* Scene::FindPath(std::string_view path) const {
-    const auto slash = path.find('/');
-    const std::string_view first = path.substr(0, slash);
-    const std::string_view rest =
-        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    SceneObject* root = nullptr;
-    if (first.size() > 1 && first[0] == '#') {
-        const std::string digits(first.substr(1));
-        if (digits.find_first_not_of("0123456789") == std::string::npos) {
-            const auto index = std::stoul(digits);
-            if (index < roots_.size()) root = roots_[index];
-        }
-    } else {
-        for (SceneObject* r : roots_) {
-            if (r->name() == first) {
-                root = r;
-                break;
-            }
-        }
-    }
-    if (!root) return nullptr;
-    Transform* found = root->transform().Find(rest);
+    Transform* found = ScenePath::Resolve(*this, path).found;
     return found ? &found->object() : nullptr;
 }
 

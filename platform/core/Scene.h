@@ -38,7 +38,7 @@ public:
     /// Every object in creation order.
     [[nodiscard]] std::vector<SceneObject*> objects() const;
     /// The object at `path` ("Root/Child/#2"; "#N" is child N, a root's name or "#N" first),
-    /// or null.
+    /// or null; ScenePath::Resolve says why when it matters.
     [[nodiscard]] SceneObject* FindPath(std::string_view path) const;
 
     /// The first `T` in creation order, on active objects unless `includeInactive`.

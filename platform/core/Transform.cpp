@@ -1,11 +1,11 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/ScenePath.h"
 
 namespace platform {
 
@@ -140,34 +140,7 @@ void Transform::SetAsLastSibling() {
     if (parent_) SetSiblingIndex(static_cast<int>(parent_->children_.size()));
 }
 
-Transform* Transform::Find(std::string_view path) const {
-    const Transform* current = this;
-    while (!path.empty()) {
-        const auto slash = path.find('/');
-        const std::string_view part = path.substr(0, slash);
-        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-        if (part.empty()) continue;
-        const Transform* next = nullptr;
-        if (part.size() > 1 && part[0] == '#') {
-            int index = -1;
-            auto [end, error] = std::from_chars(part.data() + 1, part.data() + part.size(), index);
-            if (error == std::errc{} && end == part.data() + part.size() && index >= 0 &&
-                index < current->childCount()) {
-                next = current->children_[static_cast<std::size_t>(index)];
-            }
-        } else {
-            for (const Transform* child : current->children_) {
-                if (child->owner_.name() == part) {
-                    next = child;
-                    break;
-                }
-            }
-        }
-        if (!next) return nullptr;
-        current = next;
-    }
-    return const_cast<Transform*>(current);
-}
+Transform* Transform::Find(std::string_view path) const { return ScenePath::Resolve(*this, path).found; }
 
 bool Transform::IsChildOf(const Transform& ancestor) const noexcept {
     for (const Transform* t = this; t; t = t->parent_) {

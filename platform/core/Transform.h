@@ -77,7 +77,8 @@ public:
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
-    /// The descendant at `path`: names separated by '/', "#N" for child N; null when absent.
+    /// The descendant at `path` (read as ScenePath reads it: names separated by '/', "#N" for
+    /// child N); null when absent.
     [[nodiscard]] Transform* Find(std::string_view path) const;
     [[nodiscard]] bool IsChildOf(const Transform& ancestor) const noexcept;
     [[nodiscard]] Transform& root() noexcept;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/app/App.h"
+#include "platform/app/RunOptions.h"
 #include "platform/app/Scenario.h"
 #include "platform/app/ScenarioRunner.h"
 #include "platform/core/Log.h"
@@ -29,10 +30,16 @@ TEST(Scenario, ParsesCommandsAndSkipsComments) {
 TEST(Scenario, RejectsBadLinesWithTheirNumber) {
     const std::pair<const char*, const char*> cases[] = {
         {"wait 1\njump 3\n", "walk.txt:2: unknown command 'jump'"},
-        {"wait\n", "walk.txt:1: wait needs a number of seconds"},
-        {"wait -1\n", "walk.txt:1: wait needs a number of seconds"},
+        {"wait\n", "walk.txt:1: wait needs a finite number of seconds, 0 or more"},
+        {"wait -1\n", "walk.txt:1: wait needs a finite number of seconds, 0 or more"},
+        // A wait that never ends and a pointer at NaN would hang the run or lose the character.
+        {"wait nan\n", "walk.txt:1: wait needs a finite number of seconds, 0 or more"},
+        {"wait 1\nwait inf\n", "walk.txt:2: wait needs a finite number of seconds, 0 or more"},
+        {"wait 1e999\n", "walk.txt:1: wait needs a finite number of seconds, 0 or more"},
         {"press 0.5\n", "walk.txt:1: press needs X Y between 0 and 1"},
         {"press 0.5 1.5\n", "walk.txt:1: press needs X Y between 0 and 1"},
+        {"move nan 0.5\n", "walk.txt:1: move needs X Y between 0 and 1"},
+        {"press 0.5 -inf\n", "walk.txt:1: press needs X Y between 0 and 1"},
         {"probe\n", "walk.txt:1: probe needs an argument"},
         {"dump now\n", "walk.txt:1: dump takes no argument"},
     };
@@ -91,11 +98,37 @@ TEST(ScenarioRunner, ProbesRaisesAndDumps) {
 
 TEST(ScenarioRunner, MissingPathOrEventStopsWithExitCode2) {
     Log::SetEcho(false);
-    for (const char* text : {"wait 0.1\nprobe Root/Nowhere\ndump\n", "raise NoSuchEvent\n"}) {
+    for (const char* text :
+         {"wait 0.1\nprobe Root/Nowhere\ndump\n", "raise NoSuchEvent\n",
+          // child numbers too large for any integer name nothing, like any other
+          "wait 0.1\nprobe #99999999999999999999999\ndump\n",
+          "wait 0.1\nprobe Root/#18446744073709551616\ndump\n", "click #18446744073709551616/#0\ndump\n"}) {
         Log::Clear();
         std::string output;
         EXPECT_EQ(RunScenario(text, output), 2) << text;
         EXPECT_EQ(Log::Count(LogLevel::Error), 1) << text;
         EXPECT_TRUE(output.empty()) << "nothing after the failing line runs: " << output;
     }
+}
+
+TEST(ScenarioRunner, AFailedProbeSaysWhichSegmentNamedNothing) {
+    Log::SetEcho(false);
+    Log::Clear();
+    std::string output;
+    ASSERT_EQ(RunScenario("wait 0.1\nprobe Root/#99999999999999999999999\n", output), 2);
+    EXPECT_TRUE(Log::Contains("2: no object at 'Root/#99999999999999999999999': "
+                              "'#99999999999999999999999' is past the last child of 'Root' (there are 1)",
+                              LogLevel::Error))
+        << Log::Lines().back().text;
+}
+
+TEST(RunOptions, RefusesSecondsThatNeverEndARun) {
+    for (const char* seconds : {"nan", "inf", "-inf", "-1", "1e999", "ten"}) {
+        auto parsed = ParseRunOptions({"--headless", "--seconds", seconds});
+        ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << seconds;
+        EXPECT_EQ(std::get<std::string>(parsed), "--seconds needs a finite number of seconds, 0 or more");
+    }
+    auto parsed = ParseRunOptions({"--seconds", "2.5"});
+    ASSERT_TRUE(std::holds_alternative<RunOptions>(parsed));
+    EXPECT_EQ(std::get<RunOptions>(parsed).seconds, 2.5);
 }
