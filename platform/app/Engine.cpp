@@ -62,7 +62,7 @@ void Engine::Start(int index) {
 }
 
 void Engine::RunFor(double seconds) {
-    const double end = Time::timeAsDouble + seconds - 1e-9;
+    const double end = Time::timeAsDouble + seconds - Time::kTolerance;
     while (Time::timeAsDouble < end)
         Frame();
 }
@@ -128,7 +128,7 @@ void Engine::RunFixedSteps() {
     lastFixedSteps_ = 0;
     // The fixed clock is summed in double so that five 0.02 s steps make 0.1 s exactly enough
     // for scheduling; gameplay that sums Time::fixedDeltaTime itself sees single precision.
-    while (fixedClock_ + Time::fixedDeltaTime <= Time::timeAsDouble + 1e-9) {
+    while (fixedClock_ + Time::fixedDeltaTime <= Time::timeAsDouble + Time::kTolerance) {
         if (lastFixedSteps_ == kMaxFixedStepsPerFrame) {
             // A long frame (a hitch, a debugger): drop the backlog rather than spiral.
             fixedClock_ = Time::timeAsDouble;

@@ -14,6 +14,10 @@ public:
     static inline float time = 0;
     /// The same in double precision; routine waits compare against it.
     static inline double timeAsDouble = 0;
+    /// Slack for comparing a due time with `timeAsDouble`: game time is a sum of frame times,
+    /// and a sixtieth of a second has no exact binary form, so without it "0.5 s" at 60 frames
+    /// a second would end a frame late.
+    static constexpr double kTolerance = 1e-9;
     /// Game time of the fixed step being run (or last run).
     static inline float fixedTime = 0;
     /// Frames started since the game began; the first frame is 1.

@@ -159,7 +159,7 @@ void RoutineScheduler::ResumeEndOfFrame() {
 void RoutineScheduler::ResumeFrame() {
     std::vector<Timed> notYet;
     // Game time is a sum of frame times; a hair of tolerance keeps "0.5 s" from slipping a frame.
-    while (!timed_.empty() && timed_.top().target <= Time::timeAsDouble + 1e-9) {
+    while (!timed_.empty() && timed_.top().target <= Time::timeAsDouble + Time::kTolerance) {
         const Timed due = timed_.top();
         timed_.pop();
         if (due.parkedFrame >= Time::frameCount) {
