@@ -91,11 +91,12 @@ void CharacterController::TakeModelParts() {
             Describe() +
             ": child 4 of the first model variant has no Animator, so the character does not animate");
 
-    const int powerLevel = UpgradeManager::GetPowerLevel();
+    // The variant on show: the stats name a stored level without a variant once, and show the first.
+    const int powerLevel = PlayerStats::ShownModelVariant(holder->transform());
     platform::SceneObject* variant = ChildOf(holder, powerLevel);
-    if (!variant) {
-        platform::Log::Error(Describe() + ": the model holder has no variant " + std::to_string(powerLevel) +
-                             " for \"PowerLevel\", so workers have no point to follow");
+    if (!variant || holder->transform().childCount() < 2) {
+        platform::Log::Error(Describe() +
+                             ": the model holder has no model variant, so workers have no point to follow");
         return;
     }
     followPoint = ChildOf(variant, kFollowPointChild);

@@ -114,16 +114,22 @@ void PlayerStats::OpenCurrentCharacter() {
     platform::Transform& holder = body.GetChild(0);
     // The holder's last child is not a model variant.
     const int variants = holder.childCount() - 1;
+    if (variants < 1) {
+        platform::Log::Error(Describe() + ": the model holder " + holder.object().Path() +
+                             " has no model variant; its model stays as it is");
+        return;
+    }
     const int level = UpgradeManager::GetPowerLevel();
-    if (level < 0 || level >= variants) {
+    const int shown = ShownModelVariant(holder);
+    // Leaving the models as built would show every variant at once.
+    if (shown != level) {
         platform::Log::Error(Describe() + ": the model holder " + holder.object().Path() +
                              " has no variant " + std::to_string(level) + " for \"PowerLevel\" (it has " +
-                             std::to_string(variants < 0 ? 0 : variants) + "); its model stays as it is");
-        return;
+                             std::to_string(variants) + "); the first is shown");
     }
     for (int i = 0; i < variants; ++i)
         holder.GetChild(i).SetLocalScale(platform::Math::Zero);
-    platform::Transform& variant = holder.GetChild(level);
+    platform::Transform& variant = holder.GetChild(shown);
     variant.SetLocalScale(platform::Math::One);
     variant.object().SetActive(true);
     platform::Transform* point = variant.Find("#0/#0");
@@ -133,6 +139,11 @@ void PlayerStats::OpenCurrentCharacter() {
         return;
     }
     c->stackPoint = point->object();
+}
+
+int PlayerStats::ShownModelVariant(const platform::Transform& holder) {
+    const int level = UpgradeManager::GetPowerLevel();
+    return level >= 0 && level < holder.childCount() - 1 ? level : 0;
 }
 
 void PlayerStats::SetUpgradeMoneysOnStart() {

@@ -74,8 +74,12 @@ public:
     /// On a store whose "FirstPlayValue" is 0: writes the designer values above as the starting
     /// stats, prices and wallet, then sets "FirstPlayValue" to 1. Otherwise writes nothing.
     void FirstTimePlaySetups();
-    /// Shows the character's model variant "PowerLevel" and moves the stack point onto it.
+    /// Shows the character's model variant "PowerLevel" and moves the stack point onto it; a
+    /// stored level that names no variant shows the first (after an error line).
     void OpenCurrentCharacter();
+    /// The model variant shown for "PowerLevel" under model holder `holder`, whose last child
+    /// is no variant: the stored level when it names a variant, else 0.
+    [[nodiscard]] static int ShownModelVariant(const platform::Transform& holder);
     /// Loads the prices, payout factors and worker prices, and refreshes the HUD's money.
     void SetUpgradeMoneysOnStart();
     /// Loads the stats and wallet and applies speed, blade size and blade spin to the character.

@@ -1,5 +1,7 @@
 #include "_Managers/SceneSystem.h"
 
+#include <algorithm>
+
 #include "_Managers/PreferenceManager.h"
 #include "_Managers/SDKManager.h"
 #include "_Statics/EventManager.h"
@@ -51,12 +53,13 @@ platform::Routine SceneSystem::LoadGameScene() {
 
 int SceneSystem::SceneToLoad() const {
     if (singleSceneGame) return 2;
-    const int level = PreferenceManager::instance->CurrentLevel();
+    // A damaged save may hold a level below 1: the remainder would then point at the loading
+    // scene (or overflow at INT_MIN) and the player would never leave it. It counts as level 1.
+    const int level = std::max(PreferenceManager::instance->CurrentLevel(), 1);
     const int gameScenes = platform::SceneList::sceneCount() - 2;
     // A build without a game scene after the logo and loading scenes has nothing to cycle
     // through (the remainder would divide by zero); the load of index 2 then says so.
     if (gameScenes <= 0) return 2;
-    // C++'s % truncates toward zero, as the cycle is defined.
     return 2 + (level - 1) % gameScenes;
 }
 

@@ -50,7 +50,7 @@ public:
     /// `loadingProgress` every frame until the switch.
     platform::Routine LoadGameScene();
     /// Build index of the game scene to load: 2 with `singleSceneGame`, else game levels 1, 2,
-    /// 3 … cycle through build indices 2 … count−1.
+    /// 3 … cycle through build indices 2 … count−1; a stored level below 1 counts as 1.
     [[nodiscard]] int SceneToLoad() const;
     /// (Re)loads a game scene: asynchronously with `interstitialLoadingScene`, else at the end of
     /// this frame.

@@ -1,3 +1,4 @@
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,7 +53,12 @@ TEST_F(SceneSystemTest, SceneToLoadCyclesGameLevelsThroughTheGameScenes) {
                                            {8, std::nullopt, false, 2},
                                            {8, 6, true, 2},
                                            {4, 2, false, 3},
-                                           {3, 5, false, 2}}) {
+                                           {3, 5, false, 2},
+                                           // A damaged save: below 1 counts as the first level, or
+                                           // the load would go back to the loading scene for good.
+                                           {8, 0, false, 2},
+                                           {8, -5, false, 2},
+                                           {8, std::numeric_limits<int>::min(), false, 2}}) {
         platform::Engine local;
         for (int i = 0; i < c.scenes; ++i)
             local.scenes().Add("S" + std::to_string(i), BuildFlowObjects);

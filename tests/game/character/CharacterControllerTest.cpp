@@ -48,6 +48,18 @@ TEST(CharacterControllerStart, TakesItsPartsFromTheHierarchy) {
     EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
+TEST(CharacterControllerStart, APowerLevelWithoutAVariantFollowsTheFirstVariant) {
+    // The stats name the stored level once and show the first variant; workers follow that one.
+    // Level 4 is the holder's last child, which is no variant.
+    for (const int powerLevel : {9, 4, -1}) {
+        CharacterWorld world({.powerLevel = powerLevel});
+        world.Begin();
+        EXPECT_EQ(world.character->followPoint.get(), &world.Variant(0).transform().GetChild(2).object())
+            << powerLevel;
+        EXPECT_EQ(CharacterErrorsMentioning(""), 0) << powerLevel;
+    }
+}
+
 TEST(CharacterControllerStart, TheVeryFirstLevelStartsItself) {
     for (const int firstLevel : {0, 1}) {
         CharacterWorld world({.firstLevel = firstLevel});
@@ -84,7 +96,6 @@ TEST(CharacterControllerStart, AMissingPieceIsNamedOnceAndTheRestWorks) {
     };
     const Case cases[] = {
         {"no model holder", {.modelHolder = false}, "no model holder", true},
-        {"no variant for the power level", {.powerLevel = 9}, "no variant 9", true},
         {"no animator at child 4",
          {.startAnimator = false},
          "child 4 of the first model variant has no Animator",

@@ -144,8 +144,13 @@ TEST_F(PlayerStatsSetupTest, AMissingModelIsNamedOnceAndTheRestStillApplies) {
         EXPECT_EQ(character().characterSpeed, 8.5f) << "the walking speed still applies";
         EXPECT_EQ(stats().TotalCoin, 50);
         if (c.withHolder) {
+            // Leaving the models as built would show both at once.
             EXPECT_EQ(Find("Player/Model/Variant0").transform().localScale(), platform::Math::One)
-                << "the model stays as content built it";
+                << "the first variant is shown";
+            EXPECT_TRUE(Find("Player/Model/Variant0").activeSelf());
+            EXPECT_EQ(Find("Player/Model/Variant1").transform().localScale(), platform::Math::Zero)
+                << "and the other hidden";
+            EXPECT_EQ(character().stackPoint.get(), &Find("Player/Model/Variant0/Rig/StackPoint"));
         }
     }
 }
