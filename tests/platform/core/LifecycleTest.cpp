@@ -79,3 +79,17 @@ TEST_F(SceneFixture, FaultInUpdateIsLoggedAndFrameGoesOn) {
     EXPECT_TRUE(Log::Contains("Broken (Thrower) Update: boom", LogLevel::Error));
     EXPECT_EQ(calls.back(), "r.Update");
 }
+
+TEST_F(SceneFixture, StartWaitsUntilTheComponentIsEnabled) {
+    auto& object = SceneObject::Create("A");
+    auto& recorder = object.AddComponent<Recorder>();
+    recorder.SetEnabled(false);
+    Frame();
+    Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.OnDisable"}))
+        << "a disabled component neither starts nor updates";
+    calls.clear();
+    recorder.SetEnabled(true);
+    Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.OnEnable", "r.Start", "r.Update"}));
+}

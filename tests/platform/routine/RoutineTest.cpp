@@ -148,3 +148,28 @@ TEST_F(RoutineFixture, StopRoutineFromInsideItself) {
     EXPECT_EQ(after, 0);
     EXPECT_EQ(scheduler.Count(), 0u);
 }
+
+namespace {
+// Starts a zero-second wait from its Update, as gameplay does when it defers a step.
+struct Deferrer : Component {
+    int startedAt = 0, resumedAt = 0;
+    void Update() override {
+        if (startedAt != 0) return;
+        startedAt = Time::frameCount;
+        StartRoutine(WaitNothing());
+    }
+    Routine WaitNothing() {
+        co_await Wait(0);
+        resumedAt = Time::frameCount;
+    }
+};
+} // namespace
+
+TEST_F(RoutineFixture, AWaitNeverEndsInTheFrameItBegan) {
+    auto& deferrer = SceneObject::Create("Host").AddComponent<Deferrer>();
+    Frame();
+    EXPECT_EQ(deferrer.startedAt, 1);
+    EXPECT_EQ(deferrer.resumedAt, 0) << "already due, but it began in this frame's Update";
+    Frame();
+    EXPECT_EQ(deferrer.resumedAt, 2);
+}
