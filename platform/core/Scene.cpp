@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/EngineAssert.h"
 #include "platform/core/Log.h"
 #include "platform/core/ScenePath.h"
 #include "platform/core/Template.h"
@@ -283,7 +284,7 @@ void Scene::ForgetComponents(const std::unordered_set<const Component*>& dead) {
 
 SceneObject& Instantiate(const Template& original, Transform* parent) {
     Scene* scene = Scene::Active();
-    if (!scene) throw std::logic_error("Instantiate('" + original.name + "') with no scene loaded");
+    if (!scene) FailAssertion("Instantiate('" + original.name + "') with no scene loaded");
     Scene::BuildScope build(*scene);
     SceneObject& root = scene->CreateObject(original.name, parent);
     if (original.build) original.build(root);
@@ -293,7 +294,7 @@ SceneObject& Instantiate(const Template& original, Transform* parent) {
 SceneObject& Instantiate(const Template& original, const Vector3& position, const Quaternion& rotation,
                          Transform* parent) {
     Scene* scene = Scene::Active();
-    if (!scene) throw std::logic_error("Instantiate('" + original.name + "') with no scene loaded");
+    if (!scene) FailAssertion("Instantiate('" + original.name + "') with no scene loaded");
     Scene::BuildScope build(*scene);
     SceneObject& root = Instantiate(original, parent);
     root.transform().SetPosition(position);

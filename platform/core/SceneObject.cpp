@@ -1,8 +1,9 @@
 #include "platform/core/SceneObject.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <string>
 
+#include "platform/core/EngineAssert.h"
 #include "platform/core/Scene.h"
 
 namespace platform {
@@ -14,8 +15,15 @@ SceneObject::~SceneObject() = default;
 
 SceneObject& SceneObject::Create(std::string name, Transform* parent) {
     Scene* scene = Scene::Active();
-    if (!scene) throw std::logic_error("SceneObject::Create('" + name + "') with no scene loaded");
+    if (!scene) FailAssertion("SceneObject::Create('" + name + "') with no scene loaded");
     return scene->CreateObject(std::move(name), parent);
+}
+
+void SceneObject::SetLayer(int layer) {
+    // Layer masks are 32 bits wide.
+    if (layer < 0 || layer > 31)
+        FailAssertion("layer " + std::to_string(layer) + " for '" + Path() + "' is outside 0..31");
+    layer_ = layer;
 }
 
 SceneObject& SceneObject::AddChild(std::string name) {

@@ -40,7 +40,9 @@ public:
     [[nodiscard]] bool CompareTag(std::string_view tag) const noexcept { return tag_ == tag; }
     /// Physics layer index, 0..31 (0 is "Default").
     [[nodiscard]] int layer() const noexcept { return layer_; }
-    void SetLayer(int layer) noexcept { layer_ = layer; }
+    /// Puts the object on `layer`; one outside 0..31 is refused with an assertion, as
+    /// rendering and physics would silently leave the object out.
+    void SetLayer(int layer);
 
     [[nodiscard]] bool activeSelf() const noexcept { return activeSelf_; }
     [[nodiscard]] bool activeInHierarchy() const noexcept;
