@@ -1,7 +1,11 @@
 #include "content/scenes/GardenScenery.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/art/Parts.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshFilter.h"
@@ -22,6 +26,7 @@ constexpr Color kPath{0.85f, 0.76f, 0.58f, 1};
 constexpr Color kBark{0.45f, 0.30f, 0.18f, 1};
 constexpr Color kLeaves{0.20f, 0.50f, 0.25f, 1};
 constexpr Color kFence{0.95f, 0.93f, 0.88f, 1};
+constexpr Color kGate{0.62f, 0.42f, 0.26f, 1};
 constexpr Color kWall{0.96f, 0.87f, 0.70f, 1};
 constexpr Color kRoof{0.78f, 0.33f, 0.26f, 1};
 constexpr Color kGlass{0.55f, 0.78f, 0.92f, 1};
@@ -36,20 +41,58 @@ void Tree(platform::Transform& props, Vector3 at, float height) {
               {2.4f, height, 2.4f});
 }
 
-void FenceRow(platform::Transform& props, float x, float fromZ, float toZ) {
-    for (float z = fromZ; z <= toZ; z += 2.0f) {
-        art::SolidPart(PrimitiveType::Cube, "Post", kFence, props, {x, 0.5f, z}, {0.2f, 1.0f, 0.2f});
-    }
-    art::SolidPart(PrimitiveType::Cube, "Rail", kFence, props, {x, 0.7f, (fromZ + toZ) * 0.5f},
-                   {0.1f, 0.12f, toZ - fromZ});
+// A fence stops the character with one smooth wall along its whole length: the posts and
+// the rail are only what it looks like. A box per post would leave a corner every two units
+// for a character walking along the fence at a slant to catch on.
+constexpr float kFenceHeight = 1.2f;
+constexpr float kFenceThickness = 0.3f; // wider than a post, so no post stands out of the wall
+
+void FenceWall(Transform& props, Vector3 from, Vector3 to) {
+    const Vector3 span = to - from;
+    // The ends reach half a thickness past the end posts, so walls meeting at a corner overlap.
+    const Vector3 size{std::abs(span.x) + kFenceThickness, kFenceHeight, std::abs(span.z) + kFenceThickness};
+    auto& wall = art::Group(props, "FenceWall", (from + to) * 0.5f + Vector3{0, kFenceHeight * 0.5f, 0});
+    wall.AddComponent<platform::BoxCollider>({.size = size});
 }
 
-void FenceAcross(platform::Transform& props, float z, float fromX, float toX) {
-    for (float x = fromX; x <= toX; x += 2.0f) {
-        art::SolidPart(PrimitiveType::Cube, "Post", kFence, props, {x, 0.5f, z}, {0.2f, 1.0f, 0.2f});
+void Posts(Transform& props, Vector3 from, Vector3 to) {
+    const Vector3 span = to - from;
+    const int gaps = static_cast<int>(std::round(glm::length(span) / 2.0f));
+    for (int i = 0; i <= gaps; ++i) {
+        const Vector3 at = from + span * (static_cast<float>(i) / static_cast<float>(gaps));
+        art::Part(PrimitiveType::Cube, "Post", kFence, props, at + Vector3{0, 0.5f, 0}, {0.2f, 1.0f, 0.2f});
     }
-    art::SolidPart(PrimitiveType::Cube, "Rail", kFence, props, {(fromX + toX) * 0.5f, 0.7f, z},
-                   {toX - fromX, 0.12f, 0.1f});
+    const Vector3 rail{std::max(std::abs(span.x), 0.1f), 0.12f, std::max(std::abs(span.z), 0.1f)};
+    art::Part(PrimitiveType::Cube, "Rail", kFence, props, (from + to) * 0.5f + Vector3{0, 0.7f, 0}, rail);
+}
+
+void Fence(Transform& props, Vector3 from, Vector3 to) {
+    Posts(props, from, to);
+    FenceWall(props, from, to);
+}
+
+// The front fence with the gate the path comes in by: two closed wings between taller posts.
+// The garden ends here, so the wall runs on behind the wings.
+void FrontFence(Transform& props, float z, float fromX, float toX, float gateFromX, float gateToX) {
+    Posts(props, {fromX, 0, z}, {gateFromX, 0, z});
+    Posts(props, {gateToX, 0, z}, {toX, 0, z});
+    const float wing = (gateToX - gateFromX) * 0.5f;
+    for (float x : {gateFromX, gateToX})
+        art::Part(PrimitiveType::Cube, "GatePost", kFence, props, {x, 0.65f, z}, {0.28f, 1.3f, 0.28f});
+    for (int side = 0; side < 2; ++side) {
+        const float left = gateFromX + wing * static_cast<float>(side);
+        auto& gateWing =
+            art::Group(props, side == 0 ? "GateWingLeft" : "GateWingRight", {left + wing * 0.5f, 0, z});
+        for (float y : {0.3f, 0.8f})
+            art::Part(PrimitiveType::Cube, "Board", kGate, gateWing.transform(), {0, y, 0},
+                      {wing - 0.1f, 0.14f, 0.08f});
+        for (int picket = 0; picket < 4; ++picket) {
+            const float x = (static_cast<float>(picket) + 0.5f) / 4 * (wing - 0.3f) - (wing - 0.3f) * 0.5f;
+            art::Part(PrimitiveType::Cube, "Picket", kGate, gateWing.transform(), {x, 0.55f, 0},
+                      {0.12f, 0.9f, 0.06f});
+        }
+    }
+    FenceWall(props, {fromX, 0, z}, {toX, 0, z});
 }
 
 } // namespace
@@ -100,10 +143,9 @@ void BuildGardenScenery(platform::Scene& scene) {
         Tree(p, {-19, 0, z}, 4.0f + z * 0.05f);
     for (float z : {2.0f, 12.0f, 22.0f, 32.0f})
         Tree(p, {13, 0, z}, 4.5f);
-    FenceRow(p, -16.5f, -11, 37);
-    FenceRow(p, 10.5f, -11, 37);
-    FenceAcross(p, 37, -16.5f, 10.5f);
-    // The front fence leaves the gate open where the path comes in.
-    FenceAcross(p, -11, -16.5f, -10);
-    FenceAcross(p, -11, -6, 10.5f);
+    // The fences close the garden all round; the ground reaches past them on every side.
+    Fence(p, {-16.5f, 0, -11}, {-16.5f, 0, 37});
+    Fence(p, {10.5f, 0, -11}, {10.5f, 0, 37});
+    Fence(p, {-16.5f, 0, 37}, {10.5f, 0, 37});
+    FrontFence(p, -11, -16.5f, 10.5f, -10, -6);
 }

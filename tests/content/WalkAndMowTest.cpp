@@ -4,55 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <nlohmann/json.hpp>
-#include <sstream>
-#include <string>
-#include <unistd.h>
-#include <vector>
 
-#include "BuildList.h"
-#include "_Statics/EventManager.h"
-#include "platform/app/App.h"
-#include "platform/app/ScenarioRunner.h"
-#include "platform/core/Log.h"
-
-namespace {
-
-struct RunResult {
-    int exitCode = 0;
-    std::vector<nlohmann::json> printed;
-};
-
-RunResult PlayScenario(const std::filesystem::path& scenario) {
-    platform::Log::SetEcho(false);
-    platform::Log::Clear();
-    EventManager::ClearAll();
-    const auto dataDir =
-        std::filesystem::temp_directory_path() / ("mowhouse-walk-and-mow-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir);
-    platform::RunOptions options;
-    options.headless = true;
-    options.scenario = scenario;
-    options.dataDir = dataDir;
-    std::ostringstream out;
-    RunResult run;
-    run.exitCode = platform::RunGame(
-        options, {.addScenes = AddBuildScenes, .registerEvents = RegisterScenarioEvents}, out);
-    std::filesystem::remove_all(dataDir);
-    platform::ScenarioRunner::ClearEvents();
-    EventManager::ClearAll();
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);)
-        run.printed.push_back(nlohmann::json::parse(line));
-    return run;
-}
-
-} // namespace
+#include "tests/support/GameRun.h"
 
 TEST(WalkAndMow, HoldingTheStickUpMowsIntoTheLawnAndStoresTheFirstRun) {
-    const RunResult run =
-        PlayScenario(std::filesystem::path(MOWHOUSE_SOURCE_DIR) / "scenarios" / "walk-and-mow.txt");
+    const testsupport::GameRun run =
+        testsupport::PlayGameScenario(testsupport::ShippedScenario("walk-and-mow.txt"));
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.printed.size(), 2u) << "a probe and a dump";
 

@@ -158,7 +158,8 @@ TEST_F(JoystickTest, PointerChangesInOneFrameArriveInTheirOrder) {
 }
 
 TEST_F(JoystickTest, AScenarioPressDirectlyFollowedByAMoveDrags) {
-    Joystick& stick = MakeStick();
+    // A floating ring, so a press seen at the moved point would read nothing.
+    auto& stick = MakeStick<FloatingStick>();
     std::ostringstream text;
     text << "press 0.5 " << 680.0 / 960 << "\nmove 0.5 " << 630.0 / 960 << "\nwait 0.1\n";
     auto parsed = ParseScenario(text.str(), "stick.txt");

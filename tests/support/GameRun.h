@@ -1,0 +1,55 @@
+#pragma once
+// PlayGameScenario: a whole headless run of the game's build list from an empty data
+// directory, driven by a scenario file; what the run printed comes back as JSON lines.
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "BuildList.h"
+#include "_Statics/EventManager.h"
+#include "platform/app/App.h"
+#include "platform/app/ScenarioRunner.h"
+#include "platform/core/Log.h"
+
+namespace testsupport {
+
+struct GameRun {
+    int exitCode = 0;
+    /// Every probe and dump line, in order.
+    std::vector<nlohmann::json> printed;
+};
+
+inline GameRun PlayGameScenario(const std::filesystem::path& scenario) {
+    platform::Log::SetEcho(false);
+    platform::Log::Clear();
+    EventManager::ClearAll();
+    const auto dataDir =
+        std::filesystem::temp_directory_path() / ("mowhouse-game-run-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dataDir);
+    platform::RunOptions options;
+    options.headless = true;
+    options.scenario = scenario;
+    options.dataDir = dataDir;
+    std::ostringstream out;
+    GameRun run;
+    run.exitCode = platform::RunGame(
+        options, {.addScenes = AddBuildScenes, .registerEvents = RegisterScenarioEvents}, out);
+    std::filesystem::remove_all(dataDir);
+    platform::ScenarioRunner::ClearEvents();
+    EventManager::ClearAll();
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);)
+        run.printed.push_back(nlohmann::json::parse(line));
+    return run;
+}
+
+/// A scenario shipped in the repository's scenarios/ folder.
+inline std::filesystem::path ShippedScenario(const char* name) {
+    return std::filesystem::path(MOWHOUSE_SOURCE_DIR) / "scenarios" / name;
+}
+
+} // namespace testsupport
