@@ -111,3 +111,10 @@ TEST_F(SdlInputTest, KeysWindowSizeAndFocus) {
     engine.Frame();
     EXPECT_TRUE(Input::GetKeyUp("U"));
 }
+
+TEST_F(SdlInputTest, AFingerThatLandsAndMovesInOneFrameIsPressedWhereItLanded) {
+    EXPECT_EQ(Step({Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), Finger(SDL_FINGERMOTION, 7, 0.25f, 0.5f)}),
+              "DH- 270,480");
+    EXPECT_EQ(Step({}), "-H- 135,480") << "the move is the next frame's drag";
+    EXPECT_EQ(input.pointerDelta(), (Vector2{-135, 0}));
+}
