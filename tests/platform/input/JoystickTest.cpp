@@ -119,21 +119,6 @@ TEST_F(JoystickTest, AFloatingStickCentresOnTheTouch) {
     EXPECT_EQ(stick.Direction(), (Vector2{0, 0}));
 }
 
-TEST_F(JoystickTest, AScenarioDrivesTheAxes) {
-    Joystick& stick = MakeStick();
-    // The ring's centre is at (0.5, 680/960) of the screen; 50 pixels up is 630/960.
-    std::ostringstream text;
-    text << "press 0.5 " << 680.0 / 960 << "\nwait 0.1\nmove 0.5 " << 630.0 / 960 << "\nwait 0.1\n";
-    auto parsed = ParseScenario(text.str(), "stick.txt");
-    ASSERT_TRUE(std::holds_alternative<Scenario>(parsed)) << std::get<std::string>(parsed);
-    std::ostringstream out;
-    ScenarioRunner runner(std::get<Scenario>(parsed), &input, out);
-    while (runner.Advance(engine) == ScenarioRunner::Status::Running)
-        engine.Frame();
-    EXPECT_NEAR(stick.Vertical(), 1, 1e-3);
-    EXPECT_NEAR(stick.Horizontal(), 0, 1e-5);
-}
-
 // A touch screen often reports a finger landing and moving within one frame, and a move and a
 // lift within another: the press must land where the finger touched and the moves still drag.
 TEST_F(JoystickTest, PointerChangesInOneFrameArriveInTheirOrder) {
@@ -157,16 +142,27 @@ TEST_F(JoystickTest, PointerChangesInOneFrameArriveInTheirOrder) {
     EXPECT_EQ(stick.events, "down drag drag drag up") << "the press is the first drag, then one a move";
 }
 
-TEST_F(JoystickTest, AScenarioPressDirectlyFollowedByAMoveDrags) {
-    // A floating ring, so a press seen at the moved point would read nothing.
-    auto& stick = MakeStick<FloatingStick>();
-    std::ostringstream text;
-    text << "press 0.5 " << 680.0 / 960 << "\nmove 0.5 " << 630.0 / 960 << "\nwait 0.1\n";
-    auto parsed = ParseScenario(text.str(), "stick.txt");
-    ASSERT_TRUE(std::holds_alternative<Scenario>(parsed)) << std::get<std::string>(parsed);
-    std::ostringstream out;
-    ScenarioRunner runner(std::get<Scenario>(parsed), &input, out);
-    while (runner.Advance(engine) == ScenarioRunner::Status::Running)
+TEST_F(JoystickTest, AScenarioDrivesTheAxes) {
+    // The ring's centre is at (0.5, 680/960) of the screen; 50 pixels up is 630/960. The ring
+    // floats, so a press seen at the moved point would read nothing.
+    const std::pair<const char*, const char*> cases[] = {
+        {"a wait between press and move", "\nwait 0.1\n"},
+        {"the move directly after the press", "\n"},
+    };
+    for (auto [what, between] : cases) {
+        auto& stick = MakeStick<FloatingStick>();
+        std::ostringstream text;
+        text << "press 0.5 " << 680.0 / 960 << between << "move 0.5 " << 630.0 / 960 << "\nwait 0.1\n";
+        auto parsed = ParseScenario(text.str(), "stick.txt");
+        ASSERT_TRUE(std::holds_alternative<Scenario>(parsed)) << std::get<std::string>(parsed);
+        std::ostringstream out;
+        ScenarioRunner runner(std::get<Scenario>(parsed), &input, out);
+        while (runner.Advance(engine) == ScenarioRunner::Status::Running)
+            engine.Frame();
+        EXPECT_NEAR(stick.Vertical(), 1, 1e-3) << what;
+        EXPECT_NEAR(stick.Horizontal(), 0, 1e-5) << what;
+        input.QueuePointerUp();
+        Destroy(stick.object());
         engine.Frame();
-    EXPECT_NEAR(stick.Vertical(), 1, 1e-3);
+    }
 }
