@@ -117,6 +117,11 @@ std::optional<std::string> PreferenceStore::Connect(detail::StoreContents& into)
     }
     if (opened.status != OpenStatus::Ready) return opened.reason;
     connection = std::move(opened.connection);
+    if (connection->IsReadOnly()) {
+        Log::Warning("Preferences: " + filePath.string() + " cannot be written (" +
+                     connection->ReadOnlyReason() +
+                     "); the game goes on with it, but progress will not be saved");
+    }
     return std::nullopt;
 }
 
@@ -205,6 +210,12 @@ std::optional<std::string> PreferenceStore::LoadRecord(std::string_view path) co
 
 void PreferenceStore::Commit() {
     if (!HasPendingWrites()) return;
+    if (connection && connection->IsReadOnly()) {
+        // Said once when the file opened; the writes live on in memory for this run.
+        pendingKeys.clear();
+        pendingRecords.clear();
+        return;
+    }
     std::string failure;
     if (!filePath.empty() && (!connection || connection->FileReplaced())) {
         if (auto why = Reconnect()) failure = *why;

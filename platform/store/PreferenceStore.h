@@ -7,7 +7,9 @@
 // changes in one transaction, or does nothing at all when there were none.
 //
 // A file that is not a store of ours (corrupt, not SQLite, another schema, a directory) is never
-// overwritten: it is moved aside with a time stamp and the game starts on a fresh store.
+// overwritten: it is moved aside, unchanged and with its journal, under a time stamp, and the game
+// starts on a fresh store. Permissions are not damage: a save that may not be written is played
+// without saving, one that may not be read is left alone.
 // A commit that fails keeps its writes and is tried again at the next commit.
 //
 // Sections: opening, entries, saved records, committing, state.
@@ -38,7 +40,10 @@ public:
     /// one whose tables have another schema, is moved aside to "prefs.sqlite3.broken-YYYYMMDD-HHMMSS" (local
     /// time; with its -wal and -shm files), one error line names both files, and a fresh store starts. When
     /// the file cannot be used at all (no directory, in use, I/O error) an error line says so and the store
-    /// returned keeps its entries in memory only. Never returns null.
+    /// returned keeps its entries in memory only. A file that can be read but not written (read-only file
+    /// or directory) is loaded with one warning that progress will not be saved; its commits write
+    /// nothing. A file that cannot be read is left where it is and the store keeps its entries in memory
+    /// only. New files are readable and writable by their owner only. Never returns null.
     [[nodiscard]] static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& dataDir);
     /// A store kept in memory only (tests, or when the data directory cannot be used).
     [[nodiscard]] static std::unique_ptr<PreferenceStore> InMemory();

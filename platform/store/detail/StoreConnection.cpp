@@ -1,27 +1,24 @@
 #include "platform/store/detail/StoreConnection.h"
 
 #include "platform/core/Log.h"
+#include "platform/store/detail/StoreSchema.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <string_view>
 
 namespace platform::detail {
 namespace {
-
-// External tools read these tables, so their text is fixed; a table with any other text is not ours.
-constexpr const char* kPrefsSchema =
-    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN "
-    "('int','float','string')), value NOT NULL)";
-constexpr const char* kSavesSchema =
-    "CREATE TABLE saves (path TEXT PRIMARY KEY NOT NULL, record TEXT NOT NULL)";
 
 // Opening may wait for another process's brief write; a frame's commit must not stall the game, and a
 // commit that finds the file busy is simply tried again next frame.
@@ -61,7 +58,7 @@ std::string OneLine(std::string text) {
     return text;
 }
 
-OpenStatus Classify(int rc, bool fileExisted) {
+OpenStatus Classify(int rc) {
     switch (rc & 0xff) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
@@ -69,11 +66,9 @@ OpenStatus Classify(int rc, bool fileExisted) {
     case SQLITE_ERROR: // a schema we cannot work with, such as a view named like our table
     case SQLITE_MISMATCH:
         return OpenStatus::Broken;
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-        return fileExisted ? OpenStatus::Broken : OpenStatus::Unavailable;
     default:
-        return OpenStatus::Unavailable; // busy, I/O error, disk full, read-only: not the file's fault
+        // Busy, I/O error, disk full, no permission: not the file's fault, so it is left as it is.
+        return OpenStatus::Unavailable;
     }
 }
 
@@ -98,88 +93,72 @@ std::optional<PrefValue> ReadValue(sqlite3_stmt* row, std::string_view type) {
     return PrefValue(Text(row, 2));
 }
 
-} // namespace
-
-StoreConnection::Opened StoreConnection::Open(const std::filesystem::path& file, StoreContents& contents) {
-    std::error_code error;
-    const auto status = std::filesystem::status(file, error);
-    const bool existed = std::filesystem::exists(status);
-    if (existed && !std::filesystem::is_regular_file(status)) {
-        return {.status = OpenStatus::Broken, .reason = "it is not a regular file"};
+// Reads the first bytes of `file` to see that it is an SQLite database at all: SQLite is not let near
+// a file that is not one, since on opening it may delete a -wal companion it cannot pair with the file,
+// and that companion is part of what is moved aside.
+std::optional<StoreConnection::Opened> CheckHeader(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        // No permission to read is the player's setting, not damage: the file stays where it is.
+        return StoreConnection::Opened{.status = OpenStatus::Unavailable,
+                                       .reason = std::string("it cannot be read: ") + std::strerror(errno)};
     }
-
-    // SQLite is not let near a file that is not one of its databases: on opening it may delete a -wal
-    // companion it cannot pair with the file, and that companion is part of what is moved aside.
-    if (existed && std::filesystem::file_size(file, error) > 0) {
-        char header[16] = {};
-        std::ifstream in(file, std::ios::binary);
-        if (!in.read(header, sizeof header)) {
-            return {.status = OpenStatus::Broken,
-                    .reason = in.is_open() ? "it is not an SQLite database" : "it cannot be read"};
-        }
-        if (std::memcmp(header, "SQLite format 3", 16) != 0)
-            return {.status = OpenStatus::Broken, .reason = "it is not an SQLite database"};
+    char header[16] = {};
+    std::size_t got = 0;
+    ssize_t n = 0;
+    while (got < sizeof header && (n = ::read(fd, header + got, sizeof header - got)) > 0)
+        got += static_cast<std::size_t>(n);
+    const int readError = n < 0 ? errno : 0;
+    ::close(fd);
+    if (readError != 0) {
+        return StoreConnection::Opened{.status = OpenStatus::Unavailable,
+                                       .reason =
+                                           std::string("it cannot be read: ") + std::strerror(readError)};
     }
+    if (got == 0) return std::nullopt; // an empty file is an empty database
+    if (got < sizeof header || std::memcmp(header, "SQLite format 3", 16) != 0)
+        return StoreConnection::Opened{.status = OpenStatus::Broken,
+                                       .reason = "it is not an SQLite database"};
+    return std::nullopt;
+}
 
-    std::unique_ptr<StoreConnection> connection(new StoreConnection());
-    connection->file = file;
-    sqlite3*& db = connection->db;
-    const auto fail = [&](int rc, const char* step) {
-        return Opened{.status = Classify(rc, existed),
-                      .reason = std::string(step) + ": " + sqlite3_errmsg(db)};
-    };
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) return fail(rc, "open");
-    sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kOpenBusyMilliseconds);
-
-    // Only reads until the file has passed both checks, so a file that is not ours keeps its bytes.
-    {
-        Query check(db, "PRAGMA quick_check");
-        if (check.rc != SQLITE_OK) return fail(check.rc, "integrity check");
-        while ((rc = sqlite3_step(check.statement)) == SQLITE_ROW) {
-            // Rows that break a column rule are skipped one by one when read; only damage to the file
-            // itself makes it unusable.
-            const std::string verdict = Text(check.statement, 0);
-            if (verdict != "ok" && !verdict.starts_with("CHECK constraint failed in ") &&
-                !verdict.starts_with("NULL value in ")) {
-                return {.status = OpenStatus::Broken, .reason = "integrity check: " + OneLine(verdict)};
-            }
-        }
-        if (rc != SQLITE_DONE) return fail(rc, "integrity check");
+// Makes the file before SQLite does, owner-only: SQLite gives a new database the process's default
+// mode, and its -wal and -shm files copy the database's mode.
+std::optional<StoreConnection::Opened> CreateOwnerOnly(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) {
+        if (errno == EEXIST) return std::nullopt;
+        return StoreConnection::Opened{.status = OpenStatus::Unavailable,
+                                       .reason =
+                                           std::string("it cannot be created: ") + std::strerror(errno)};
     }
-    bool hasTable[2] = {false, false};
-    const char* tableNames[2] = {"prefs", "saves"};
-    const char* schemas[2] = {kPrefsSchema, kSavesSchema};
-    for (int i = 0; i < 2; ++i) {
-        Query find(db, "SELECT type, sql FROM sqlite_master WHERE lower(name) = ?1");
-        if (find.rc != SQLITE_OK) return fail(find.rc, "schema");
-        sqlite3_bind_text(find.statement, 1, tableNames[i], -1, SQLITE_STATIC);
-        while ((rc = sqlite3_step(find.statement)) == SQLITE_ROW) {
-            if (Text(find.statement, 0) != "table" || Text(find.statement, 1) != schemas[i]) {
-                return {.status = OpenStatus::Broken,
-                        .reason = std::string("its ") + tableNames[i] + " table has another schema"};
-            }
-            hasTable[i] = true;
-        }
-        if (rc != SQLITE_DONE) return fail(rc, "schema");
-    }
+    ::fchmod(fd, S_IRUSR | S_IWUSR); // a umask can take the owner's bits away too
+    ::close(fd);
+    return std::nullopt;
+}
 
-    // The journal mode stays as it was when the file cannot take WAL (a read-only file): reads still work.
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    // With WAL, NORMAL keeps the file consistent through a crash or a power cut; a power cut may lose the
-    // last frames' writes, which is the price of not syncing the disk on every frame that writes.
-    sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-    for (int i = 0; i < 2; ++i) {
-        if (!hasTable[i] && (rc = sqlite3_exec(db, schemas[i], nullptr, nullptr, nullptr)) != SQLITE_OK) {
-            return fail(rc, "create table");
+// The path as a URI's path: every byte outside the unreserved set and '/' is percent-encoded, so a
+// directory name with '?', '#' or '%' in it names itself and not a URI parameter.
+std::string UriPath(const std::filesystem::path& file) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const unsigned char c : std::filesystem::absolute(file).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
         }
     }
+    return out;
+}
 
-    StoreContents read;
-    {
+int ReadRows(sqlite3* db, const std::filesystem::path& file, const bool (&hasTable)[2], StoreContents& read) {
+    int rc = SQLITE_OK;
+    if (hasTable[0]) {
         Query rows(db, "SELECT key, type, value FROM prefs");
-        if (rows.rc != SQLITE_OK) return fail(rows.rc, "read");
+        if (rows.rc != SQLITE_OK) return rows.rc;
         while ((rc = sqlite3_step(rows.statement)) == SQLITE_ROW) {
             std::string key = Text(rows.statement, 0);
             const std::string type = Text(rows.statement, 1);
@@ -195,18 +174,145 @@ StoreConnection::Opened StoreConnection::Open(const std::filesystem::path& file,
                              " is skipped: its value does not match its type \"" + type + "\"");
             }
         }
-        if (rc != SQLITE_DONE) return fail(rc, "read");
+        if (rc != SQLITE_DONE) return rc;
     }
-    {
+    if (hasTable[1]) {
         Query rows(db, "SELECT path, record FROM saves");
-        if (rows.rc != SQLITE_OK) return fail(rows.rc, "read");
+        if (rows.rc != SQLITE_OK) return rows.rc;
         while ((rc = sqlite3_step(rows.statement)) == SQLITE_ROW)
             read.records.emplace(Text(rows.statement, 0), Text(rows.statement, 1));
-        if (rc != SQLITE_DONE) return fail(rc, "read");
+        if (rc != SQLITE_DONE) return rc;
+    }
+    return SQLITE_OK;
+}
+
+} // namespace
+
+std::optional<StoreConnection::Opened> StoreConnection::Examine(const std::filesystem::path& file,
+                                                                StoreConnection& connection,
+                                                                bool (&hasTable)[2]) {
+    if (auto refused = CheckHeader(file)) return refused;
+    // A reader of a WAL file makes its -wal and -shm when they are missing, and as a reader never removes
+    // them; the ones it made go again when it closes (see the destructor).
+    bool walMissing = false;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code error;
+        const std::filesystem::path companion = file.string() + suffix;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(companion, error))) {
+            connection.madeCompanions.push_back(companion);
+            walMissing = walMissing || std::string_view(suffix) == "-wal";
+        }
+    }
+    auto found = Check(file, connection, false, hasTable);
+    // A WAL file in a directory the game may not write has nowhere to put its -shm. When it has no -wal
+    // either, nothing can change it while it is read, and SQLite reads it as immutable instead.
+    if (found && (found->code & 0xff) == SQLITE_READONLY && walMissing)
+        found = Check(file, connection, true, hasTable);
+    if (found) return std::move(found->opened);
+    return std::nullopt;
+}
+
+std::optional<StoreConnection::Refusal> StoreConnection::Check(const std::filesystem::path& file,
+                                                               StoreConnection& connection, bool immutable,
+                                                               bool (&hasTable)[2]) {
+    sqlite3*& db = connection.db;
+    sqlite3_close_v2(db);
+    db = nullptr;
+    const auto fail = [&](int rc, const char* step) {
+        return Refusal{{.status = Classify(rc), .reason = std::string(step) + ": " + sqlite3_errmsg(db)}, rc};
+    };
+    // Read-only, and no checkpoint on close: a file that fails its checks is moved aside exactly as it
+    // was found, its -wal unfolded and still beside it.
+    const std::string name = immutable ? "file:" + UriPath(file) + "?immutable=1" : file.string();
+    int rc =
+        sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0), nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "open");
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_busy_timeout(db, kOpenBusyMilliseconds);
+    {
+        Query check(db, "PRAGMA quick_check");
+        if (check.rc != SQLITE_OK) return fail(check.rc, "integrity check");
+        while ((rc = sqlite3_step(check.statement)) == SQLITE_ROW) {
+            // Rows that break a column rule are skipped one by one when read; only damage to the file
+            // itself makes it unusable.
+            const std::string verdict = Text(check.statement, 0);
+            if (verdict != "ok" && !verdict.starts_with("CHECK constraint failed in ") &&
+                !verdict.starts_with("NULL value in ")) {
+                return Refusal{
+                    {.status = OpenStatus::Broken, .reason = "integrity check: " + OneLine(verdict)},
+                    SQLITE_CORRUPT};
+            }
+        }
+        if (rc != SQLITE_DONE) return fail(rc, "integrity check");
+    }
+    const auto verdict = StoreSchema::Check(db);
+    if (verdict.rc != SQLITE_OK) return fail(verdict.rc, "schema");
+    if (!verdict.problem.empty())
+        return Refusal{{.status = OpenStatus::Broken, .reason = verdict.problem}, SQLITE_ERROR};
+    hasTable[0] = verdict.hasPrefs;
+    hasTable[1] = verdict.hasSaves;
+    return std::nullopt;
+}
+
+StoreConnection::Opened StoreConnection::Open(const std::filesystem::path& file, StoreContents& contents) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    const bool existed = std::filesystem::exists(status);
+    if (existed && !std::filesystem::is_regular_file(status)) {
+        return {.status = OpenStatus::Broken, .reason = "it is not a regular file"};
     }
 
-    if ((rc = connection->Prepare()) != SQLITE_OK) return fail(rc, "prepare");
-    sqlite3_busy_timeout(db, kWriteBusyMilliseconds);
+    std::unique_ptr<StoreConnection> connection(new StoreConnection());
+    connection->file = file;
+    sqlite3*& db = connection->db;
+    const auto fail = [&](int rc, const char* step) {
+        return Opened{.status = Classify(rc), .reason = std::string(step) + ": " + sqlite3_errmsg(db)};
+    };
+    bool hasTable[2] = {false, false};
+    if (existed) {
+        if (auto refused = Examine(file, *connection, hasTable)) return std::move(*refused);
+        // A save the player may not write is still theirs to play: it is read, and nothing is written.
+        const std::string directory = file.parent_path().empty() ? "." : file.parent_path().string();
+        if (::access(file.c_str(), W_OK) != 0) {
+            connection->readOnlyReason = std::string("the file is read-only: ") + std::strerror(errno);
+        } else if (::access(directory.c_str(), W_OK) != 0) {
+            connection->readOnlyReason = std::string("its directory is read-only: ") + std::strerror(errno);
+        } else {
+            // The file passed its checks; the connection that writes it takes over, and with it the
+            // journal files the reader made.
+            sqlite3_close_v2(db);
+            db = nullptr;
+            connection->madeCompanions.clear();
+        }
+    } else if (auto refused = CreateOwnerOnly(file)) {
+        return std::move(*refused);
+    }
+
+    if (!connection->IsReadOnly()) {
+        int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        if (rc != SQLITE_OK) return fail(rc, "open");
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, kOpenBusyMilliseconds);
+        // With WAL, NORMAL keeps the file consistent through a crash or a power cut; a power cut may lose
+        // the last frames' writes, which is the price of not syncing the disk on every frame that writes.
+        if ((rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+            return fail(rc, "journal");
+        sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+        const char* schemas[2] = {StoreSchema::kPrefsTable, StoreSchema::kSavesTable};
+        for (int i = 0; i < 2; ++i) {
+            if (!hasTable[i] && (rc = sqlite3_exec(db, schemas[i], nullptr, nullptr, nullptr)) != SQLITE_OK)
+                return fail(rc, "create table");
+            hasTable[i] = true;
+        }
+    }
+
+    StoreContents read;
+    if (const int rc = ReadRows(db, file, hasTable, read); rc != SQLITE_OK) return fail(rc, "read");
+    if (!connection->IsReadOnly()) {
+        if (const int rc = connection->Prepare(); rc != SQLITE_OK) return fail(rc, "prepare");
+        sqlite3_busy_timeout(db, kWriteBusyMilliseconds);
+    }
 
     struct stat identity {};
     if (::stat(file.c_str(), &identity) != 0)
@@ -222,8 +328,8 @@ StoreConnection::Opened StoreConnection::OpenInMemory() {
     std::unique_ptr<StoreConnection> connection(new StoreConnection());
     sqlite3*& db = connection->db;
     if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
-        sqlite3_exec(db, kPrefsSchema, nullptr, nullptr, nullptr) != SQLITE_OK ||
-        sqlite3_exec(db, kSavesSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(db, StoreSchema::kPrefsTable, nullptr, nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_exec(db, StoreSchema::kSavesTable, nullptr, nullptr, nullptr) != SQLITE_OK) {
         return {.status = OpenStatus::Unavailable,
                 .reason = db == nullptr ? "out of memory" : sqlite3_errmsg(db)};
     }
@@ -236,6 +342,13 @@ StoreConnection::~StoreConnection() {
     for (sqlite3_stmt* statement : {begin, commit, rollback, upsertEntry, upsertRecord})
         sqlite3_finalize(statement);
     sqlite3_close_v2(db);
+    // Only while they hold nothing: a -wal with frames in it is part of the save.
+    std::error_code error;
+    for (const auto& companion : madeCompanions) {
+        if (companion.string().ends_with("-wal") && std::filesystem::file_size(companion, error) > 0) return;
+    }
+    for (const auto& companion : madeCompanions)
+        std::filesystem::remove(companion, error);
 }
 
 int StoreConnection::Prepare() {
@@ -256,6 +369,10 @@ int StoreConnection::Prepare() {
 
 bool StoreConnection::Write(const StoreContents& contents, const KeySet& keys, const KeySet& paths,
                             std::string& failure) {
+    if (IsReadOnly()) {
+        failure = readOnlyReason;
+        return false;
+    }
     // The message is taken before the reset; a rolled-back transaction leaves the file as it was.
     const auto run = [&](sqlite3_stmt* statement, const char* step) {
         if (sqlite3_step(statement) == SQLITE_DONE) {
@@ -297,6 +414,10 @@ bool StoreConnection::Write(const StoreContents& contents, const KeySet& keys, c
     }
     return run(commit, "commit");
 }
+
+bool StoreConnection::IsReadOnly() const noexcept { return !readOnlyReason.empty(); }
+
+const std::string& StoreConnection::ReadOnlyReason() const noexcept { return readOnlyReason; }
 
 bool StoreConnection::FileReplaced() const {
     if (file.empty()) return false;

@@ -12,8 +12,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -42,9 +44,11 @@ public:
         std::string reason = {}; // why it is not Ready, in words for the log
     };
 
-    /// Opens `file` (created when absent), checks its integrity and schema, creates the missing tables,
-    /// switches it to the WAL journal and reads every row into `contents`. Nothing is written to a file
-    /// that fails the checks. Rows that do not fit their type are skipped with a warning naming the key.
+    /// Opens `file` (created owner-only when absent), checks its integrity and schema, creates the missing
+    /// tables, switches it to the WAL journal and reads every row into `contents`. Nothing is written to a
+    /// file that fails the checks, nor to one the process may not write (the connection is then read-only).
+    /// A file that cannot be read is Unavailable, not Broken. Rows that do not fit their type are skipped
+    /// with a warning naming the key.
     [[nodiscard]] static Opened Open(const std::filesystem::path& file, StoreContents& contents);
     /// A connection to an empty database that lives in memory.
     [[nodiscard]] static Opened OpenInMemory();
@@ -58,6 +62,11 @@ public:
     [[nodiscard]] bool Write(const StoreContents& contents, const KeySet& keys, const KeySet& paths,
                              std::string& failure);
 
+    /// True when the file could be read but not written: every Write fails, and nothing touches the file.
+    [[nodiscard]] bool IsReadOnly() const noexcept;
+    /// Why the file cannot be written, in words for the log; empty when it can.
+    [[nodiscard]] const std::string& ReadOnlyReason() const noexcept;
+
     /// True when the file at the path opened is no longer the one this connection writes: it was removed,
     /// moved or replaced. SQLite would keep writing to the old, unlinked file and the writes would be lost.
     [[nodiscard]] bool FileReplaced() const;
@@ -65,6 +74,15 @@ public:
 private:
     StoreConnection() = default;
     int Prepare();
+    struct Refusal {
+        Opened opened;
+        int code; // the SQLite result behind it
+    };
+    // Checks an existing file through a read-only connection left in `connection`; set when it fails.
+    static std::optional<Opened> Examine(const std::filesystem::path& file, StoreConnection& connection,
+                                         bool (&hasTable)[2]);
+    static std::optional<Refusal> Check(const std::filesystem::path& file, StoreConnection& connection,
+                                        bool immutable, bool (&hasTable)[2]);
 
     sqlite3* db = nullptr;
     sqlite3_stmt* begin = nullptr;
@@ -75,6 +93,8 @@ private:
     std::filesystem::path file; // empty in memory
     dev_t device = 0;
     ino_t inode = 0;
+    std::string readOnlyReason;
+    std::vector<std::filesystem::path> madeCompanions; // journal files a read-only check created
 };
 
 } // namespace platform::detail

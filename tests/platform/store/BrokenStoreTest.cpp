@@ -219,3 +219,43 @@ TEST_F(PreferenceStoreCommitFailure, VanishedDirectoryKeepsTheWritesUntilItIsBac
     EXPECT_EQ(reopened->GetInt("TotalCoin"), 300);
     EXPECT_EQ(reopened->GetInt("DiamondCount"), 2);
 }
+
+// What a game killed mid-run leaves: a store whose last frames are still in its -wal (and -shm).
+// Copying the three files while the store is open catches them before closing folds the journal in.
+void CopyOpenStore(const fs::path& from, const fs::path& to) {
+    for (const char* suffix : {"", "-wal", "-shm"})
+        fs::copy_file(from.string() + suffix, to.string() + suffix);
+}
+
+TEST_F(PreferenceStoreBrokenFile, DamagedFileWithAJournalIsMovedAsideUnchangedWithItsJournal) {
+    storetest::TempDir source;
+    {
+        auto store = PreferenceStore::Open(source.path);
+        for (int i = 0; i < 300; ++i)
+            store->SetString("key" + std::to_string(i), std::string(100, 'x'));
+    }
+    auto store = PreferenceStore::Open(source.path);
+    store->SetInt("TotalCoin", 250);
+    store->Commit();
+    CopyOpenStore(source.path / "prefs.sqlite3", File());
+    store.reset();
+    std::string bytes = ReadBytes(File());
+    ASSERT_GT(bytes.size(), 8 * 4096u);
+    for (std::size_t i = 5 * 4096; i < 7 * 4096; ++i)
+        bytes[i] = static_cast<char>(0xA5);
+    WriteBytes(File(), bytes);
+    const std::string journal = ReadBytes(File().string() + "-wal");
+    ASSERT_FALSE(journal.empty());
+    Log::Clear();
+
+    auto opened = PreferenceStore::Open(dir.path);
+
+    const auto broken = BrokenFiles(dir.path);
+    ASSERT_EQ(broken.size(), 1u);
+    EXPECT_EQ(Log::Count(LogLevel::Error), 1);
+    // Compared as booleans: a failure would print megabytes.
+    EXPECT_TRUE(ReadBytes(broken[0]) == bytes) << "the damaged file was changed";
+    EXPECT_TRUE(ReadBytes(broken[0].string() + "-wal") == journal) << "its journal was changed or lost";
+    EXPECT_TRUE(fs::exists(broken[0].string() + "-shm"));
+    EXPECT_TRUE(opened->Entries().empty());
+}
