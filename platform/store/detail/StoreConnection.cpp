@@ -299,11 +299,18 @@ StoreConnection::Opened StoreConnection::Open(const std::filesystem::path& file,
         if ((rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
             return fail(rc, "journal");
         sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-        const char* schemas[2] = {StoreSchema::kPrefsTable, StoreSchema::kSavesTable};
-        for (int i = 0; i < 2; ++i) {
-            if (!hasTable[i] && (rc = sqlite3_exec(db, schemas[i], nullptr, nullptr, nullptr)) != SQLITE_OK)
-                return fail(rc, "create table");
-            hasTable[i] = true;
+        if (!hasTable[0] || !hasTable[1]) {
+            // One transaction, so a game killed here leaves both tables or neither.
+            std::string create = "BEGIN IMMEDIATE;";
+            if (!hasTable[0]) create += std::string(StoreSchema::kPrefsTable) + ";";
+            if (!hasTable[1]) create += std::string(StoreSchema::kSavesTable) + ";";
+            if ((rc = sqlite3_exec(db, (create + "COMMIT").c_str(), nullptr, nullptr, nullptr)) !=
+                SQLITE_OK) {
+                Opened failed = fail(rc, "create table");
+                sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+                return failed;
+            }
+            hasTable[0] = hasTable[1] = true;
         }
     }
 
