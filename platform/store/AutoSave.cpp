@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/store/Preferences.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageRecord.h"
@@ -28,18 +29,31 @@ void SaveImage(const std::string& key, const Image& image) {
     Preferences::Current().SaveRecord(key, ImageRecord::Write(image).dump());
 }
 
-// Rides on a registered image's object so its record is written when the object goes, whatever ends
-// it: the loop's deferred destruction and the unloading of a scene both run OnDestroy before any Ref
-// reads as null, and before the frame's commit.
+bool IsWithin(const SceneObject& object, const SceneObject& ancestor) {
+    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+        if (&t->object() == &ancestor) return true;
+    }
+    return false;
+}
+
+// Rides on a registered image's object, and on the root above it, so its record is written when either
+// goes, whatever ends it: the loop's deferred destruction and the unloading of a scene both run OnDestroy
+// before any Ref reads as null, and before the frame's commit. The root's copy is there because OnDestroy
+// only reaches components that woke, and an image on a panel that never opened has not: its bar may
+// still have been raised while the panel was shut.
 class SaveWhenDestroyed : public Component {
 public:
     void OnDestroy() override {
         for (const auto& r : Registrations()) {
-            if (const Image* kept = r.image.get(); kept != nullptr && &kept->object() == &object())
+            if (const Image* kept = r.image.get(); kept != nullptr && IsWithin(kept->object(), object()))
                 SaveImage(r.key, *kept);
         }
     }
 };
+
+void WatchDestruction(SceneObject& object) {
+    if (object.GetComponent<SaveWhenDestroyed>() == nullptr) object.AddComponent<SaveWhenDestroyed>();
+}
 
 } // namespace
 
@@ -61,8 +75,11 @@ void AutoSave::Register(Image& image) {
             Log::Warning("AutoSave: the saved record of " + key + " is skipped: " + *why);
         }
     }
-    if (image.object().GetComponent<SaveWhenDestroyed>() == nullptr)
-        image.object().AddComponent<SaveWhenDestroyed>();
+    Transform* root = &image.transform();
+    while (root->parent() != nullptr)
+        root = root->parent();
+    WatchDestruction(image.object());
+    WatchDestruction(root->object());
     registrations.push_back({std::move(key), Ref<Image>(image)});
 }
 

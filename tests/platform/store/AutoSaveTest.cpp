@@ -106,6 +106,24 @@ TEST_F(AutoSaveImages, ObjectsGoingAwaySaveWhatTheyHeld) {
     }
 }
 
+TEST_F(AutoSaveImages, ImageOnAPanelThatNeverOpenedIsSavedWhenTheSceneCloses) {
+    {
+        Session run(dir.path);
+        auto& panel = SceneObject::Create("upgradePanel", &run.canvas->transform());
+        panel.SetActive(false);
+        Image& bar =
+            SceneObject::Create("Bar", &panel.transform()).AddComponent<Image>(ImageDef{.fillAmount = 0});
+        AutoSave::Register(bar);
+        Raise(bar); // a reward raises the bar while its panel is shut
+    }
+    Session next(dir.path);
+    auto& panel = SceneObject::Create("upgradePanel", &next.canvas->transform());
+    Image& bar =
+        SceneObject::Create("Bar", &panel.transform()).AddComponent<Image>(ImageDef{.fillAmount = 0});
+    AutoSave::Register(bar);
+    ExpectRaised(bar);
+}
+
 TEST_F(AutoSaveImages, RegisteringTwiceKeepsOneAndAnotherObjectAtThePathTakesItOver) {
     Session run(dir.path);
     Image& first = run.Bar();
