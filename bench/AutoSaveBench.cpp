@@ -10,31 +10,14 @@
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Image.h"
 
+#include "BenchScratchDir.h"
+
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
-
-class Scratch {
-public:
-    Scratch() {
-        std::string pattern = (fs::temp_directory_path() / "mowhouse-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path = pattern;
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    ~Scratch() {
-        std::error_code error;
-        fs::remove_all(path, error);
-    }
-    fs::path path;
-};
 
 std::vector<platform::Image*> RegisteredImages(int count) {
     auto& canvas = platform::SceneObject::Create("gameCanvas");
@@ -48,14 +31,24 @@ std::vector<platform::Image*> RegisteredImages(int count) {
     return images;
 }
 
+// An engine on a scratch data directory, its empty scene loaded, and `count` images registered.
+struct SavingScene {
+    explicit SavingScene(int count) : engine({.dataDir = dir.path}) {
+        engine.scenes().Add("Bench", [](platform::Scene&) {});
+        engine.Start(0);
+        images = RegisteredImages(count);
+    }
+
+    bench::ScratchDir dir;
+    platform::Engine engine;
+    std::vector<platform::Image*> images;
+};
+
 // Figure: Save() and the frame's commit when no registered image changed since the last save.
 void BM_AutoSaveUnchanged(benchmark::State& state) {
     platform::Log::SetEcho(false);
-    Scratch dir;
-    platform::Engine engine({.dataDir = dir.path});
-    engine.scenes().Add("Bench", [](platform::Scene&) {});
-    engine.Start(0);
-    RegisteredImages(static_cast<int>(state.range(0)));
+    SavingScene scene(static_cast<int>(state.range(0)));
+    platform::Engine& engine = scene.engine;
     platform::AutoSave::Save();
     engine.store().Commit();
     const int before = engine.store().CommitCount();
@@ -70,18 +63,14 @@ BENCHMARK(BM_AutoSaveUnchanged)->Arg(3)->Arg(100)->Unit(benchmark::kMicrosecond)
 // Figure: Save() and the frame's commit when every registered image's fill changed.
 void BM_AutoSaveAllChanged(benchmark::State& state) {
     platform::Log::SetEcho(false);
-    Scratch dir;
-    platform::Engine engine({.dataDir = dir.path});
-    engine.scenes().Add("Bench", [](platform::Scene&) {});
-    engine.Start(0);
-    const auto images = RegisteredImages(static_cast<int>(state.range(0)));
+    SavingScene scene(static_cast<int>(state.range(0)));
     float fill = 0;
     for (auto _ : state) {
         fill = fill >= 1 ? 0 : fill + 0.15f;
-        for (auto* image : images)
+        for (auto* image : scene.images)
             image->SetFillAmount(fill);
         platform::AutoSave::Save();
-        engine.store().Commit();
+        scene.engine.store().Commit();
     }
 }
 BENCHMARK(BM_AutoSaveAllChanged)->Arg(3)->Arg(100)->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,8 @@
 #include "platform/core/Log.h"
 #include "platform/store/PreferenceStore.h"
 
+#include "BenchScratchDir.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -15,20 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string pattern = (fs::temp_directory_path() / "mowhouse-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path = pattern;
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    ~ScratchDir() {
-        std::error_code error;
-        fs::remove_all(path, error);
-    }
-    fs::path path;
-};
+using bench::ScratchDir;
 
 std::vector<std::string> Keys(int count) {
     std::vector<std::string> keys;
