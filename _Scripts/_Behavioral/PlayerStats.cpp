@@ -24,6 +24,8 @@ using platform::Vector3;
 
 namespace {
 
+// What one bought power cube adds to its kind's price.
+constexpr int kCubePriceRaise = 1500;
 // What one upgrade adds to the bar of its station.
 constexpr float kFillStep = 0.15f;
 constexpr float kGrassAreaMoveTime = 1.0f;
@@ -268,6 +270,35 @@ void PlayerStats::UpgradeBladeSize() {
         hud->RefleshMoney();
     }
     PlayParticle();
+}
+
+// The HUD sells the merge upgrades outright: one price per stat, whichever way it is bought,
+// so the button pays and raises exactly what a cube of that kind would.
+bool PlayerStats::BuyMergeUpgrade(int price, void (*raisePrice)(int), void (PlayerStats::*upgrade)()) {
+    if (TotalCoin < price) return false;
+    PayMoney(price);
+    raisePrice(kCubePriceRaise);
+    (this->*upgrade)();
+    characterSpeedCoinValue = UpgradeManager::GetCharacterSpeedMoney();
+    sawBladePowerCoinValue = UpgradeManager::GetSawBladePowerMoney();
+    carryingCapacityCoinValue = UpgradeManager::GetCarryingCapacityMoney();
+    if (UIManager* hud = Hud()) hud->RefleshMoney();
+    return true;
+}
+
+bool PlayerStats::BuyCharacterSpeed() {
+    return BuyMergeUpgrade(characterSpeedCoinValue, UpgradeManager::IncreaseCharacterSpeedMoney,
+                           &PlayerStats::UpgradeCharacterSpeed);
+}
+
+bool PlayerStats::BuyCarryingCapacity() {
+    return BuyMergeUpgrade(carryingCapacityCoinValue, UpgradeManager::IncreaseCarryingCapacityMoney,
+                           &PlayerStats::UpgradeCarryingCapacity);
+}
+
+bool PlayerStats::BuyBladePower() {
+    return BuyMergeUpgrade(sawBladePowerCoinValue, UpgradeManager::IncreaseSawBladePowerMoney,
+                           &PlayerStats::UpgradeBladePower);
 }
 
 void PlayerStats::PlayParticle() {

@@ -97,6 +97,12 @@ public:
     void UpgradeCarryingCapacity();
     /// Paid with money; does nothing when the wallet is short.
     void UpgradeBladeSize();
+    /// The HUD's buttons for the three merge upgrades: each pays the stat's price when the
+    /// wallet covers it, raises that price as a bought cube of that kind does, then upgrades.
+    /// False (nothing paid) when the wallet is short.
+    bool BuyCharacterSpeed();
+    bool BuyCarryingCapacity();
+    bool BuyBladePower();
 
     /// Hires or upgrades worker `temp` (0 John, 1 Sara, other Adam); nothing when short.
     void HireWorker(int temp);
@@ -120,6 +126,7 @@ public:
     void OpenCurrentLevels();
 
 private:
+    bool BuyMergeUpgrade(int price, void (*raisePrice)(int), void (PlayerStats::*upgrade)());
     /// Takes `price` coins from the wallet, keeping the counter's starting point.
     void PayMoney(int price);
     /// The feedback after every upgrade: `particle` shown and played.

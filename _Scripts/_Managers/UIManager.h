@@ -201,6 +201,8 @@ private:
     void SetCanvases();
     void WireLevelEndButtons();
     void LiftRenovationCover();
+    void SwitchToPlay();
+    void HideUpgradePanel();
     platform::Routine OnBoardingRoutine();
     void Pulse(platform::Transform& badge);
     void UpgradeButterflyUI(int kind);

@@ -1,0 +1,48 @@
+#include "_Managers/HudBinding.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+
+HudBinding::HudBinding(platform::SceneObject* root, std::string owner, std::string rootName)
+    : root_(root), owner_(std::move(owner)), rootName_(std::move(rootName)) {}
+
+platform::SceneObject* HudBinding::Below(platform::SceneObject* from, std::string_view path,
+                                         std::string_view field) {
+    if (!root_) {
+        if (!rootReported_) {
+            rootReported_ = true;
+            ++faults_;
+            platform::Log::Error(owner_ + ": " + rootName_ + " is not set; the HUD binds nothing from it");
+        }
+        return nullptr;
+    }
+    platform::SceneObject* start = from;
+    if (!start) return nullptr;
+    // Walk one segment at a time so the line names the first object that is missing.
+    platform::Transform* current = &start->transform();
+    std::string walked = start == root_ ? rootName_ : start->Path();
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        walked += '/';
+        walked += part;
+        platform::Transform* next = current->Find(part);
+        if (!next) {
+            if (reported_.insert(walked).second) {
+                ++faults_;
+                platform::Log::Error(owner_ + ": the HUD tree has nothing at " + walked + " (wanted for " +
+                                     std::string(field) + ")");
+            }
+            return nullptr;
+        }
+        current = next;
+    }
+    return &current->object();
+}
+
+void HudBinding::ReportMissingElement(const platform::SceneObject& found, std::string_view field) {
+    ++faults_;
+    platform::Log::Error(owner_ + ": " + found.Path() + " is not the element " + std::string(field) +
+                         " needs (a component is missing)");
+}
