@@ -16,9 +16,9 @@
 #include "platform/ui/Text.h"
 
 using platform::Ease;
+using platform::Tween;
 using platform::Format::Fill;
 using platform::Format::Number;
-using platform::Tween;
 
 namespace {
 
@@ -52,9 +52,10 @@ platform::Transform* Child(platform::Transform* of, int index) {
 } // namespace
 
 void UIManager::Pulse(platform::Transform& badge) {
-    Tween::Scale(badge, kPulseScale, kPulseTime).OnComplete([target = platform::Ref<platform::Transform>(&badge)] {
-        if (target) Tween::Scale(*target, 1.0f, kPulseTime);
-    });
+    Tween::Scale(badge, kPulseScale, kPulseTime)
+        .OnComplete([target = platform::Ref<platform::Transform>(&badge)] {
+            if (target) Tween::Scale(*target, 1.0f, kPulseTime);
+        });
 }
 
 void UIManager::RefleshMoney() {
@@ -67,11 +68,10 @@ void UIManager::RefleshMoney() {
     // A new count takes over from the one still running, so two counts never fight over
     // the text and the last total always wins.
     moneyCount_.Kill();
-    moneyCount_ = Tween::Float(*this, from, static_cast<float>(total), kCountTime,
-                               [counter = moneyText](float value) {
-                                   if (counter) counter->SetText(Thousands(value));
-                               })
-                      .SetEase(Ease::OutQuad);
+    moneyCount_ =
+        Tween::Float(*this, from, static_cast<float>(total), kCountTime, [counter = moneyText](float value) {
+            if (counter) counter->SetText(Thousands(value));
+        }).SetEase(Ease::OutQuad);
     if (platform::Transform* badge = ParentOf(text)) Pulse(*badge);
 }
 
@@ -89,7 +89,8 @@ void UIManager::MoneyFillBarUI(float val) {
     if (!fill) return;
     fill->SetFillAmount(fill->fillAmount() + val);
     platform::Transform* group = ParentOf(bar) ? ParentOf(bar)->parent() : nullptr;
-    if (platform::Transform* marker = Child(group, 1)) marker->object().SetActive(fill->fillAmount() >= kFullMark);
+    if (platform::Transform* marker = Child(group, 1))
+        marker->object().SetActive(fill->fillAmount() >= kFullMark);
 }
 
 void UIManager::RefleshProgressBar(float temp) {
@@ -156,9 +157,13 @@ void UIManager::OpenWinUI(int value) {
             Tween::Scale(*stars, 1.2f, 0.5f).SetEase(Ease::OutQuad);
         platform::Transform* plate = Child(&win->transform(), 4);
         if (!plate) return;
-        Tween::Scale(*plate, 0.5f, 0.6f).SetDelay(0.5f).SetEase(Ease::OutQuad).SetOwner(*this).OnComplete([this] {
-            if (platform::Button* next = nexLevelButton.get())
-                Tween::Scale(next->transform(), 1.0f, 0.5f).SetDelay(0.7f);
-        });
+        Tween::Scale(*plate, 0.5f, 0.6f)
+            .SetDelay(0.5f)
+            .SetEase(Ease::OutQuad)
+            .SetOwner(*this)
+            .OnComplete([this] {
+                if (platform::Button* next = nexLevelButton.get())
+                    Tween::Scale(next->transform(), 1.0f, 0.5f).SetDelay(0.7f);
+            });
     });
 }

@@ -15,9 +15,9 @@
 #include "platform/ui/Text.h"
 
 using platform::Ease;
-using platform::Format::Fill;
 using platform::Preferences;
 using platform::Tween;
+using platform::Format::Fill;
 
 namespace {
 
@@ -230,11 +230,9 @@ void UIManager::EnableButterflyButton() {
     if (!button->activeInHierarchy()) button->SetActive(true);
     const float jump = UpgradeManager::GetTotalDiamond() > 10 ? 1.5f : 1.3f;
     Tween::Kill(*button);
-    Tween::Scale(*button, jump, 0.5f)
-        .SetEase(Ease::OutBounce)
-        .OnComplete([target = butterflyButton] {
-            if (target) Tween::Scale(*target, 1.0f, 0.5f);
-        });
+    Tween::Scale(*button, jump, 0.5f).SetEase(Ease::OutBounce).OnComplete([target = butterflyButton] {
+        if (target) Tween::Scale(*target, 1.0f, 0.5f);
+    });
 }
 
 void UIManager::ButterflyPopUpOpen(int temp) {
@@ -252,7 +250,8 @@ void UIManager::ButterflyPopUpOpen(int temp) {
             shown->transform().SetLocalScale(platform::Math::One);
             if (platform::Transform* face = At(&shown->transform(), "#0")) face->object().SetActive(false);
             if (platform::Transform* face = At(&shown->transform(), "#1")) face->object().SetActive(true);
-            if (platform::Transform* with = At(shown->transform().parent(), "#1")) with->object().SetActive(true);
+            if (platform::Transform* with = At(shown->transform().parent(), "#1"))
+                with->object().SetActive(true);
         });
     } else if (temp == 0) {
         popUp->SetActive(true);

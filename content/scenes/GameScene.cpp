@@ -9,6 +9,7 @@
 #include "_Managers/SceneSystem.h"
 #include "_Managers/StoreManager.h"
 #include "_Statics/HapticManager.h"
+#include "content/hud/HudCanvas.h"
 #include "content/levels/HouseLevels.h"
 #include "content/scenes/GardenPlay.h"
 #include "content/scenes/GardenScenery.h"
@@ -32,4 +33,5 @@ void BuildGameScene(platform::Scene& scene) {
 
     BuildGardenScenery(scene);
     BuildGardenPlay(scene, BuildGardenStage(scene));
+    BuildHud(scene);
 }
