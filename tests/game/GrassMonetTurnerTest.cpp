@@ -39,7 +39,7 @@ TEST(GrassMonetTurner, AMowerCutsItOnceForOneUnitOfTheLevel) {
 
     EXPECT_FLOAT_EQ(world.character->characterSpeed, 4.0f) << "6 + 30 / 300 - 5, held at the floor of 4";
     EXPECT_EQ(world.stats->levelPassCounter, 1);
-    EXPECT_FLOAT_EQ(world.hud->levelProgress, 0.25f) << "one of the level's four units";
+    EXPECT_FLOAT_EQ(world.hud->levelProgressBar->fillAmount(), 0.25f) << "one of the level's four units";
     EXPECT_TRUE(world.particles->isPlaying()) << "the clippings fly";
     EXPECT_FALSE(world.turner->object().activeSelf()) << "the tuft is gone";
     EXPECT_EQ(world.turner->characterController.get(), world.character);

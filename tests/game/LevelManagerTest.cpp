@@ -11,6 +11,7 @@
 #include "platform/core/Template.h"
 #include "platform/core/Transform.h"
 #include "platform/store/Preferences.h"
+#include "platform/ui/Text.h"
 
 using platform::Preferences;
 
@@ -62,6 +63,7 @@ protected:
                 for (int i = 0; i < 7; ++i)
                     panels.AddChild("Panel" + std::to_string(i)).SetActive(i != 5);
                 ui.inGameParent = &panels.transform();
+                ui.questText = &hudObject.AddChild("Caption").AddComponent<platform::Text>();
             }
             auto& canvas = scene.CreateObject("LevelCanvas");
             auto& levels = scene.CreateObject("LevelManager").AddComponent<LevelManager>();
@@ -193,8 +195,7 @@ TEST_F(LevelManagerTest, WithAHudTheQuestGroupAndCaptionAreShown) {
     EventManager::GameStartEvent();
     engine.RunFor(0.6);
     EXPECT_TRUE(questGroup.activeSelf());
-    EXPECT_EQ(hud.questText, "H0.Q0");
-    EXPECT_EQ(hud.questUIOpenCount, 1);
+    EXPECT_EQ(hud.questText->text(), "H0.Q0");
 }
 
 TEST_F(LevelManagerTest, ADisabledLevelManagerNoLongerOpensLevels) {

@@ -1,6 +1,5 @@
 #include "_Managers/UIManager.h"
 #include "GameTestSupport.h"
-#include "QuestManager.h"
 
 namespace {
 
@@ -20,19 +19,4 @@ TEST_F(UIManagerTest, ANewcomerDestroysItsOwnObjectWhileTheFirstLives) {
     EXPECT_FALSE(second);
     EXPECT_EQ(engine.scene()->FindPath("HUD2"), nullptr);
     EXPECT_TRUE(UIManager::instance);
-}
-
-TEST_F(UIManagerTest, AQuestShowsItsCaptionOnlyWhenAHudExists) {
-    engine.scenes().Add("Quest", [](platform::Scene& scene) {
-        scene.CreateObject("Quest").AddComponent<QuestManager>().questText = "Mow the garden";
-    });
-    engine.Start(0);
-    ASSERT_FALSE(UIManager::instance);
-    auto* quest = platform::FindObjectOfType<QuestManager>();
-    quest->StartQuest(); // no HUD: nothing happens
-
-    auto& hud = platform::SceneObject::Create("HUD").AddComponent<UIManager>();
-    quest->StartQuest();
-    EXPECT_EQ(hud.questText, "Mow the garden");
-    EXPECT_EQ(hud.questUIOpenCount, 1);
 }

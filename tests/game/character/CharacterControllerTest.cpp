@@ -70,7 +70,8 @@ TEST(CharacterControllerStart, TheVeryFirstLevelStartsItself) {
         EXPECT_EQ(gameStarts, 0) << "not before 0.1 s";
         world.Run(0.05);
         EXPECT_EQ(gameStarts, firstLevel == 0 ? 1 : 0) << "FirstLevel " << firstLevel;
-        EXPECT_EQ(world.hud->firstLevelOpened, firstLevel == 0) << "FirstLevel " << firstLevel;
+        EXPECT_EQ(world.hud->inGameProgressPrent->activeSelf(), firstLevel != 0)
+            << "FirstLevel " << firstLevel << ": play begins with the upgrade panel put away";
     }
 }
 
@@ -506,13 +507,13 @@ TEST(CharacterControllerProgress, EachUnitAdvancesTheBar) {
     world.stats->levelPassCounter = 2;
     world.character->IncreaseLevelProgress();
     EXPECT_EQ(world.stats->levelPassCounter, 3);
-    EXPECT_FLOAT_EQ(world.hud->levelProgress, 0.75f);
+    EXPECT_FLOAT_EQ(world.hud->levelProgressBar->fillAmount(), 0.75f);
 
     // A goal of 0 (nothing set it yet) counts the unit but gives the bar no infinite fraction.
     world.character->levelEndPercentageChecker = 0;
     world.character->IncreaseLevelProgress();
     EXPECT_EQ(world.stats->levelPassCounter, 4);
-    EXPECT_FLOAT_EQ(world.hud->levelProgress, 0.75f);
+    EXPECT_FLOAT_EQ(world.hud->levelProgressBar->fillAmount(), 0.75f);
 }
 
 TEST(CharacterControllerProgress, LevelEndShowsTheConfetti) {

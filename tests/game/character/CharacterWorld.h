@@ -26,6 +26,7 @@
 #include "_Behavioral/PlayerStats.h"
 #include "_Managers/UIManager.h"
 #include "_Statics/EventManager.h"
+#include "content/hud/HudCanvas.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ArmIK.h"
 #include "platform/app/Engine.h"
@@ -96,7 +97,7 @@ public:
         platform::Preferences::SetInt("FirstLevel", options.firstLevel);
 
         stats = &platform::SceneObject::Create("PlayerStats").AddComponent<PlayerStats>();
-        hud = &platform::SceneObject::Create("UIManager").AddComponent<UIManager>();
+        hud = &BuildHud(*engine.scene());
         BuildJoystick(options);
         BuildCharacter(options);
     }

@@ -33,6 +33,7 @@ TEST(FloatingJoystick, APressPutsTheButterflyPanelAwayOnceOneIsOwned) {
         if (*owned) platform::Preferences::SetInt(owned, 1);
         world.Begin();
         world.Press();
-        EXPECT_EQ(world.hud->butterflyPanelState, *owned ? 1 : -1) << (*owned ? owned : "none owned");
+        EXPECT_EQ(world.hud->butterflyButton->activeSelf(), *owned != 0)
+            << (*owned ? owned : "none owned") << ": putting the panel away shows its button";
     }
 }

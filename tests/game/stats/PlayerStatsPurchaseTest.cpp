@@ -55,7 +55,7 @@ TEST_F(PlayerStatsPurchaseTest, TheBladeSizeUpgradePaysItsPriceAndDoublesItPlusT
     Preferences::SetInt("SawBladeSizeMoney", 100);
     Preferences::SetFloat("SawBladeSize", 1.0f);
     StartWithWallet(100);
-    const int labels = UIManager::instance->sizeLabelRefreshes;
+    const int level = Preferences::GetInt("SizeFillBar");
 
     stats().UpgradeBladeSize();
     EXPECT_EQ(Preferences::GetInt("TotalCoin"), 0);
@@ -65,7 +65,7 @@ TEST_F(PlayerStatsPurchaseTest, TheBladeSizeUpgradePaysItsPriceAndDoublesItPlusT
     EXPECT_EQ(stats().sawBladeSizeCoinValue, 220);
     EXPECT_EQ(Preferences::GetFloat("SawBladeSize"), 1.25f);
     EXPECT_EQ(Find("Player/Blade").transform().localScale().x, 1.25f);
-    EXPECT_EQ(UIManager::instance->sizeLabelRefreshes, labels + 1);
+    EXPECT_EQ(UIManager::instance->upgradeSizeFilledBar->text(), "LEVEL " + std::to_string(level + 1));
 
     stats().UpgradeBladeSize(); // 0 coins against 220: nothing happens
     EXPECT_EQ(Preferences::GetInt("TotalCoin"), 0);

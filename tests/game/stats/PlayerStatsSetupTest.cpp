@@ -93,7 +93,10 @@ TEST_F(PlayerStatsSetupTest, TheStoredStatsReachTheCharacterAndItsBlade) {
     EXPECT_EQ(Find("Player/Blade").transform().localScale(), (platform::Vector3{1.25f, 1.25f, 1.25f}));
     EXPECT_EQ(Find("Player/Blade/Spinner").GetComponent<MoverTurn>()->speed, 360.0f);
     EXPECT_EQ(stats().carryingCapacity, 10.0f);
-    EXPECT_GE(UIManager::instance->moneyRefreshes, 1);
+    engine.RunFor(1.6);
+    EXPECT_EQ(UIManager::instance->moneyText->text(),
+              platform::Format::Number(static_cast<float>(stats().TotalCoin) / 1000, "0.#") + "K")
+        << "the HUD shows the wallet";
 }
 
 TEST_F(PlayerStatsSetupTest, TheStoredPowerLevelChoosesTheModelVariant) {

@@ -149,7 +149,13 @@ TEST_F(PlayerStatsPlacingTest, BoughtButterfliesAndHiredWorkersComeBackNearTheCh
     EXPECT_EQ(c.adamWorker->transform().position(), (Vector3{3, 0, 42}));
     EXPECT_EQ(c.saraWorker->speed, 4.0f + 3.0f) << "level 2 adds 3";
     EXPECT_EQ(c.adamWorker->speed, 4.0f + 2.0f);
-    EXPECT_EQ(UIManager::instance->lastWorkerStateShown, 2);
+    EXPECT_EQ(UIManager::instance->adamButton->transform()
+                  .Find("#2/#1")
+                  ->object()
+                  .GetComponent<platform::Text>()
+                  ->text(),
+              "LEVEL " + std::to_string(Preferences::GetInt("AdamWorkerCount")))
+        << "the HUD shows the last placed worker's level";
 
     stats().UpgradeWorker(1);
     stats().UpgradeWorker(0); // John was never hired: nothing happens

@@ -14,9 +14,14 @@
 #include "_Behavioral/PlayerStats.h"
 #include "_Behavioral/Upgrades/CharacterUpgrade.h"
 #include "_Managers/UIManager.h"
+#include "content/hud/HudCanvas.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/store/Preferences.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace statstest {
 
@@ -82,7 +87,7 @@ protected:
     /// Starts a game scene with the stats, a HUD and the character; `extra` adds more to it.
     void StartScene(const std::function<void(platform::Scene&, PlayerStats&)>& extra = {}) {
         AddScenes(3, [extra](platform::Scene& scene) {
-            scene.CreateObject("HUD").AddComponent<UIManager>();
+            BuildHud(scene);
             auto& stats = scene.CreateObject("Stats").AddComponent<PlayerStats>();
             SetDesignerValues(stats);
             BuildCharacter(scene);
