@@ -62,7 +62,10 @@ protected:
 
     /// The text at `path` below `from`.
     [[nodiscard]] static std::string TextAt(const platform::Component& from, const char* path) {
-        platform::Transform* at = from.transform().Find(path);
+        return TextAt(from.transform(), path);
+    }
+    [[nodiscard]] static std::string TextAt(const platform::Transform& from, const char* path) {
+        platform::Transform* at = from.Find(path);
         platform::Text* text = at ? at->object().GetComponent<platform::Text>() : nullptr;
         return text ? text->text() : "<no text at " + std::string(path) + ">";
     }
