@@ -20,7 +20,7 @@ platform::SceneObject* HudBinding::Below(platform::SceneObject* from, std::strin
     if (!start) return nullptr;
     // Walk one segment at a time so the line names the first object that is missing.
     platform::Transform* current = &start->transform();
-    std::string walked = start == root_ ? rootName_ : start->Path();
+    std::string walked = IndexPath(*start);
     while (!path.empty()) {
         const auto slash = path.find('/');
         const std::string_view part = path.substr(0, slash);
@@ -41,8 +41,16 @@ platform::SceneObject* HudBinding::Below(platform::SceneObject* from, std::strin
     return &current->object();
 }
 
+// "gameCanvas/#2/#1" for an object below the root: the form the HUD's table is written in.
+std::string HudBinding::IndexPath(const platform::SceneObject& object) const {
+    std::string path;
+    for (const platform::Transform* t = &object.transform(); t && &t->object() != root_; t = t->parent())
+        path.insert(0, "/#" + std::to_string(t->GetSiblingIndex()));
+    return rootName_ + path;
+}
+
 void HudBinding::ReportMissingElement(const platform::SceneObject& found, std::string_view field) {
     ++faults_;
-    platform::Log::Error(owner_ + ": " + found.Path() + " is not the element " + std::string(field) +
-                         " needs (a component is missing)");
+    platform::Log::Error(owner_ + ": " + IndexPath(found) + " (" + found.Path() + ") is not the element " +
+                         std::string(field) + " needs (a component is missing)");
 }

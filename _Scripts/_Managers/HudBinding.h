@@ -42,6 +42,7 @@ public:
     [[nodiscard]] int faults() const noexcept { return faults_; }
 
 private:
+    [[nodiscard]] std::string IndexPath(const platform::SceneObject& object) const;
     void ReportMissingElement(const platform::SceneObject& found, std::string_view field);
 
     platform::SceneObject* root_;
