@@ -208,7 +208,7 @@ platform::Button& DiamondButton(SceneObject& parent, Vector2 at, int price, cons
 
 void BuildPopUp(SceneObject& holder, UIManager& manager) {
     const Hud hud(&manager);
-    platform::Image& card = Plate(holder, "PopUp", {0, 60}, {900, 720}, palette::kSheet, 56, true);
+    platform::Image& card = Plate(holder, "PopUp", {20, 60}, {820, 720}, palette::kSheet, 56, true);
     SceneObject& popUp = card.object();
     popUp.transform().SetLocalScale(platform::Math::Zero);
     popUp.SetActive(false);
@@ -216,21 +216,21 @@ void BuildPopUp(SceneObject& holder, UIManager& manager) {
 
     SceneObject& intro = Group(popUp, "Found");
     GemIcon(intro, "Gem", {0, 170}, 200);
-    Label(intro, "Title", "YOU FOUND A GEM!", {0, 10}, {860, 90}, 64, palette::kInk);
-    Label(intro, "Line1", "Gems buy butterflies, and each", {0, -90}, {860, 60}, 42, palette::kInk);
-    Label(intro, "Line2", "butterfly raises what the bank pays.", {0, -150}, {860, 60}, 42, palette::kInk);
+    Label(intro, "Title", "YOU FOUND A GEM!", {0, 10}, {780, 90}, 60, palette::kInk);
+    Label(intro, "Line1", "Gems buy butterflies, and each", {0, -90}, {780, 60}, 40, palette::kInk);
+    Label(intro, "Line2", "butterfly raises what the bank pays.", {0, -150}, {780, 60}, 40, palette::kInk);
 
     SceneObject& shop = Group(popUp, "Shop", false);
     Label(shop, "Title", "BUTTERFLIES", {0, 280}, {700, 90}, 60, palette::kInk);
     platform::Ref<platform::Button> UIManager::*const fields[] = {
         &UIManager::greenButterflyUI, &UIManager::goldButterflyUI, &UIManager::pinkButterflyUI};
     for (int kind = 0; kind < 3; ++kind) {
-        const float x = -290.0f + 290.0f * static_cast<float>(kind);
+        const float x = -265.0f + 265.0f * static_cast<float>(kind);
         Butterfly(shop, {x, 90}, 180, kButterflies[kind].color);
         Label(shop, "Name", kButterflies[kind].name, {x, -40}, {260, 60}, 40, palette::kInk);
         manager.*fields[kind] = &DiamondButton(shop, {x, -150}, kButterflies[kind].price, hud, kind);
     }
-    platform::Button& close = CloseButton(popUp, "Close", {400, 320});
+    platform::Button& close = CloseButton(popUp, "Close", {360, 320});
     OnClick(close, hud, [](UIManager& m) { m.ButterflyPopUpOpen(2); });
 
     SceneObject& hint = Group(holder, "Hint", false);
@@ -261,13 +261,14 @@ void BuildQuestGroup(SceneObject& group, UIManager& manager) {
     SceneObject& quest = Group(group, "Quest");
     manager.questTransform = &Spot(quest, "Rest", {20, barY});
     // At rest the banner sits under the bar, which covers it; presented, it grows mid-screen.
-    platform::Image& banner = Plate(quest, "Banner", {20, barY}, {560, 88}, palette::kSheet, 44);
-    manager.questText = &Label(banner.object(), "Text", "", {0, 2}, {540, 80}, 42, palette::kInk);
+    platform::Image& banner = Plate(quest, "Banner", {20, barY}, {540, 60}, palette::kSheet, 30);
+    manager.questText = &Label(banner.object(), "Text", "", {0, 2}, {520, 56}, 34, palette::kInk);
     manager.questOpenTransform = &Spot(quest, "Open", {0, 260});
     manager.questUI = quest;
 
     // One line under the counters: the level, the bar with the quest on it, the percentage.
-    Plate(group, "BarBack", {20, barY}, {640, 70}, palette::kShade, 35);
+    // Opaque, and larger than the banner resting under it.
+    Plate(group, "BarBack", {20, barY}, {640, 72}, {0.16f, 0.19f, 0.25f, 1}, 36);
     auto& bar = platform::UIRect::CreateChild(group, "Bar", {.size = {616, 48}}, {20, barY});
     manager.levelProgressBar =
         &bar.object().AddComponent<platform::Image>({.color = palette::kCoin,
