@@ -12,6 +12,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/sdk/PublisherSdk.h"
+#include "platform/store/AutoSave.h"
 #include "platform/store/Preferences.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
@@ -189,6 +190,8 @@ void UIManager::LiftRenovationCover() {
 void UIManager::OpenRenovationBackGround() {
     SetAlpha(renovationBG, 0);
     SetAlpha(renovationLogo, 0);
+    // The level is about to change under the cover: what the player built so far is kept now.
+    platform::AutoSave::Save();
     Fade(renovationBG, 1, kCoverFade);
     platform::Image* logo = renovationLogo.get();
     if (!logo) {

@@ -1,5 +1,6 @@
 #include "content/hud/HudCanvas.h"
 
+#include "_Behavioral/PlayerStats.h"
 #include "_Managers/UIManager.h"
 #include "content/hud/HudArt.h"
 #include "content/hud/HudOpening.h"
@@ -99,7 +100,9 @@ UIManager& BuildHud(platform::Scene& scene) {
 
     SceneObject& play = Group(inGame, "Restricted");
     BuildPreGame(scene, Group(play, "PreGame", false));
-    BuildPanels(Group(play, "InGame"), manager);
+    SceneObject* statsObject = scene.FindPath("PlayerStats");
+    BuildPanels(Group(play, "InGame"), manager,
+                statsObject ? statsObject->GetComponent<PlayerStats>() : nullptr);
     BuildEndScreens(Group(play, "EndGame"), manager);
     Group(play, "Store", false);
     Group(play, "Tutorial", false);

@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "_Behavioral/PlayerStats.h"
 #include "_Managers/UIManager.h"
 #include "_Statics/UpgradeManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/store/AutoSave.h"
 #include "platform/store/Preferences.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -34,7 +37,15 @@ void WriteLevel(const platform::Ref<platform::Text>& label, int level) {
 
 } // namespace
 
-void HudOpening::Start() { StartRoutine(Open()); }
+void HudOpening::Start() {
+    // The upgrade bars come back as they were saved, before anything draws them.
+    if (PlayerStats* stats = PlayerStats::instance.get()) {
+        for (const auto* bar : {&stats->speedFillImage, &stats->capacityFillImage, &stats->mowFillImage}) {
+            if (platform::Image* image = bar->get()) platform::AutoSave::Register(*image);
+        }
+    }
+    StartRoutine(Open());
+}
 
 platform::Routine HudOpening::Open() {
     // One frame on, the stats have written their first-run values and loaded the store.

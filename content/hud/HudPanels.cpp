@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "_Behavioral/PlayerStats.h"
 #include "_Managers/UIManager.h"
 #include "_Statics/UpgradeManager.h"
 #include "content/art/GeneratedSprites.h"
@@ -59,22 +60,28 @@ void Badge(SceneObject& parent, const char* glyph, Vector2 at, float side, platf
 struct Row {
     platform::Button* button;
     platform::Text* level;
+    platform::Image* fill;
 };
 Row UpgradeRow(SceneObject& sheet, const char* name, const char* title, const char* detail, const char* glyph,
                platform::Color tint, float y, int price) {
     SceneObject& row = Spot(sheet, name, {0, y}, {920, 130});
     platform::Button& buy = ButtonAt(row, "Buy", {290, 0}, {300, 116}, palette::kBuy);
     SceneObject& info = Group(row, "Info");
-    Label(info, "Title", title, {-110, 24}, {420, 60}, 46, palette::kInk);
+    Label(info, "Title", title, {-110, 34}, {420, 60}, 46, palette::kInk);
     Label(info, "Price", std::to_string(price), {320, 4}, {200, 90}, 54);
     platform::Text& level =
-        Label(info, "Level", detail, {-110, -30}, {420, 50}, 34, {0.45f, 0.45f, 0.52f, 1});
+        Label(info, "Level", detail, {-110, -12}, {420, 44}, 32, {0.45f, 0.45f, 0.52f, 1});
     CoinIcon(info, "Coin", {200, 2}, 64);
     Badge(row, glyph, {-385, 0}, 112, tint);
-    return {&buy, &level};
+    // The upgrade's progress: each upgrade of the stat fills it by a share; it is saved.
+    platform::Image& track = Plate(row, "Progress", {-110, -50}, {300, 18}, {0, 0, 0, 0.12f}, 9);
+    auto& fill = platform::UIRect::CreateChild(track.object(), "Fill", {.size = {300, 18}});
+    platform::Image& filled = fill.object().AddComponent<platform::Image>(
+        {.color = tint, .sprite = RoundedBox({300, 18}, 9), .fillAmount = 0, .raycastTarget = false});
+    return {&buy, &level, &filled};
 }
 
-void BuildUpgradeSheet(SceneObject& panel, UIManager& manager) {
+void BuildUpgradeSheet(SceneObject& panel, UIManager& manager, PlayerStats* stats) {
     platform::Image& sheet =
         Plate(panel, "Sheet", {0, kSheetAwayLocal}, {1000, 860}, palette::kSheet, 56, true);
     SceneObject& s = sheet.object();
@@ -84,6 +91,7 @@ void BuildUpgradeSheet(SceneObject& panel, UIManager& manager) {
     Row speed = UpgradeRow(s, "Speed", "SPEED", "LEVEL 1", "»", {0.33f, 0.62f, 0.95f, 1}, 200, speedPrice);
     manager.upgradeCharacterSpeedButton = speed.button;
     manager.upgradeSpeedFilledBar = speed.level;
+    if (stats) stats->speedFillImage = speed.fill;
     OnClick(*speed.button, hud, [](UIManager& m) {
         const int before = UpgradeManager::GetCharacterSpeedMoney();
         m.UpgradeCharacterSpeedUI();
@@ -93,12 +101,14 @@ void BuildUpgradeSheet(SceneObject& panel, UIManager& manager) {
     Row capacity = UpgradeRow(s, "Capacity", "CAPACITY", "Carry more bales", "+", {0.96f, 0.62f, 0.20f, 1},
                               50, capacityPrice);
     manager.upgradeCarryingCapacityButton = capacity.button;
+    if (stats) stats->capacityFillImage = capacity.fill;
     OnClick(*capacity.button, hud, [](UIManager& m) { m.UpgradeCarryingCapacityUI(); });
 
     Row power =
         UpgradeRow(s, "Power", "MOW POWER", "LEVEL 1", "*", {0.85f, 0.33f, 0.33f, 1}, -100, powerPrice);
     manager.upgradeSawBladePowerButton = power.button;
     manager.upgradePowerFilledBar = power.level;
+    if (stats) stats->mowFillImage = power.fill;
     OnClick(*power.button, hud, [](UIManager& m) {
         const int before = UpgradeManager::GetSawBladePowerMoney();
         m.UpgradeSawBladePowerUI();
@@ -318,8 +328,8 @@ void BuildButterflyGroup(SceneObject& group, UIManager& manager) {
 
 } // namespace
 
-void BuildPanels(SceneObject& inGameParent, UIManager& manager) {
-    BuildUpgradeSheet(Group(inGameParent, "UpgradePanel"), manager);
+void BuildPanels(SceneObject& inGameParent, UIManager& manager, PlayerStats* stats) {
+    BuildUpgradeSheet(Group(inGameParent, "UpgradePanel"), manager, stats);
     BuildWorkerSheet(Group(inGameParent, "WorkerPanel"), manager);
     Spot(inGameParent, "SlideMarker", {0, kSheetShownLocal});
     BuildPopUp(Group(inGameParent, "ButterflyPopUp"), manager);

@@ -6,6 +6,7 @@
 #include "QuestManager.h"
 #include "_Managers/LevelManager.h"
 #include "platform/core/Scene.h"
+#include "platform/store/AutoSave.h"
 
 using hudtest::HudTest;
 using platform::Preferences;
@@ -218,4 +219,23 @@ TEST_F(UIManagerCountersTest, EveryGameStartShowsThePreGameGroupForThreeAndAHalf
     EXPECT_TRUE(hud().preGameParent->activeSelf());
     engine.RunFor(3.5);
     EXPECT_FALSE(hud().preGameParent->activeSelf());
+}
+
+TEST_F(UIManagerCountersTest, TheUpgradeBarsAreSavedWhenTheCoverOpensAndComeBackOnTheNextLoad) {
+    StartHud();
+    stats().UpgradeCharacterSpeed();
+    const std::string key = stats().speedFillImage->object().Path();
+    hud().OpenRenovationBackGround();
+    const auto record = platform::AutoSave::Get(key);
+    ASSERT_TRUE(record) << key;
+    EXPECT_FLOAT_EQ((*record)["fillAmount"].get<float>(), 0.15f);
+
+    stats().UpgradeCarryingCapacity();
+    EventManager::SceneEndEvent(); // the stage ends and the game scene loads again
+    engine.RunFor(0.1);
+    ASSERT_TRUE(PlayerStats::instance);
+    EXPECT_FLOAT_EQ(stats().speedFillImage->fillAmount(), 0.15f);
+    EXPECT_FLOAT_EQ(stats().capacityFillImage->fillAmount(), 0.15f)
+        << "raised after the last save, kept as the scene went";
+    EXPECT_FLOAT_EQ(stats().mowFillImage->fillAmount(), 0.0f);
 }
