@@ -8,16 +8,8 @@ HudBinding::HudBinding(platform::SceneObject* root, std::string owner, std::stri
 
 platform::SceneObject* HudBinding::Below(platform::SceneObject* from, std::string_view path,
                                          std::string_view field) {
-    if (!root_) {
-        if (!rootReported_) {
-            rootReported_ = true;
-            ++faults_;
-            platform::Log::Error(owner_ + ": " + rootName_ + " is not set; the HUD binds nothing from it");
-        }
-        return nullptr;
-    }
     platform::SceneObject* start = from;
-    if (!start) return nullptr;
+    if (!start || !root_) return nullptr;
     // Walk one segment at a time so the line names the first object that is missing.
     platform::Transform* current = &start->transform();
     std::string walked = IndexPath(*start);
@@ -30,7 +22,6 @@ platform::SceneObject* HudBinding::Below(platform::SceneObject* from, std::strin
         platform::Transform* next = current->Find(part);
         if (!next) {
             if (reported_.insert(walked).second) {
-                ++faults_;
                 platform::Log::Error(owner_ + ": the HUD tree has nothing at " + walked + " (wanted for " +
                                      std::string(field) + ")");
             }
@@ -50,7 +41,6 @@ std::string HudBinding::IndexPath(const platform::SceneObject& object) const {
 }
 
 void HudBinding::ReportMissingElement(const platform::SceneObject& found, std::string_view field) {
-    ++faults_;
     platform::Log::Error(owner_ + ": " + IndexPath(found) + " (" + found.Path() + ") is not the element " +
                          std::string(field) + " needs (a component is missing)");
 }

@@ -38,9 +38,6 @@ public:
         return element;
     }
 
-    /// How many faults the binding named.
-    [[nodiscard]] int faults() const noexcept { return faults_; }
-
 private:
     [[nodiscard]] std::string IndexPath(const platform::SceneObject& object) const;
     void ReportMissingElement(const platform::SceneObject& found, std::string_view field);
@@ -49,6 +46,4 @@ private:
     std::string owner_, rootName_;
     // Missing objects already named, by their path from the root.
     std::set<std::string, std::less<>> reported_;
-    int faults_ = 0;
-    bool rootReported_ = false;
 };

@@ -79,11 +79,11 @@ void UIManager::Bind() {
     using platform::Button;
     using platform::Image;
     using platform::Text;
-    HudBinding b(gameCanvas.get(), Describe(), "gameCanvas");
     if (!gameCanvas) {
-        (void)b.Object("", "the HUD");
+        platform::Log::Error(Describe() + ": gameCanvas is not set; the HUD binds nothing from it");
         return;
     }
+    HudBinding b(gameCanvas.get(), Describe(), "gameCanvas");
     auto keep = [](auto& field, auto* found) {
         if (found) field = found;
     };

@@ -4,8 +4,8 @@
 // group, and the upgrade, worker and butterfly panels. Gameplay never drives these elements
 // itself; it calls the operations below through `instance`.
 //
-// Most elements are found once at start by their position under `gameCanvas` (see
-// HudBinding.h for the table); the rest are set on the scene. An element the tree does not
+// Most elements are found once at start by their position under `gameCanvas` (the table
+// is UIManager::Bind, helped by HudBinding); the rest are set on the scene. An element the tree does not
 // have is named once in the log when the HUD binds, and every operation that would use it
 // leaves it out, so the rest of the HUD keeps working.
 //
@@ -29,6 +29,7 @@ class Transform;
 
 class CharacterController;
 class CharacterUpgrade;
+class PlayerStats;
 
 class UIManager : public platform::Component {
 public:
@@ -206,6 +207,7 @@ private:
     platform::Routine OnBoardingRoutine();
     void Pulse(platform::Transform& badge);
     void UpgradeButterflyUI(int kind);
+    void SellStat(bool (PlayerStats::*buy)(), int PlayerStats::*price, const Ref<platform::Button>& button);
     void SlideAway(platform::Transform* sheet);
 
     platform::TweenHandle moneyCount_;

@@ -95,12 +95,20 @@ void UIManager::SetButtonColorsByDiamond() {
 
 // --- upgrades -------------------------------------------------------------------------------
 
-void UIManager::UpgradeCharacterSpeedUI() {
+// The three stats the HUD sells outright: buy, show the price the purchase left, redraw
+// what the wallet now covers.
+void UIManager::SellStat(bool (PlayerStats::*buy)(), int PlayerStats::*price,
+                         const Ref<platform::Button>& button) {
     PlayerStats* stats = PlayerStats::instance.get();
     if (!stats) return;
-    stats->BuyCharacterSpeed();
-    WriteNumber(RowPrice(upgradeCharacterSpeedButton), stats->characterSpeedCoinValue);
+    (stats->*buy)();
+    WriteNumber(RowPrice(button), stats->*price);
     SetButtonsColorsByMoney();
+}
+
+void UIManager::UpgradeCharacterSpeedUI() {
+    SellStat(&PlayerStats::BuyCharacterSpeed, &PlayerStats::characterSpeedCoinValue,
+             upgradeCharacterSpeedButton);
 }
 
 void UIManager::UpgradeSawBladeSizeUI() {
@@ -111,19 +119,12 @@ void UIManager::UpgradeSawBladeSizeUI() {
 }
 
 void UIManager::UpgradeSawBladePowerUI() {
-    PlayerStats* stats = PlayerStats::instance.get();
-    if (!stats) return;
-    stats->BuyBladePower();
-    WriteNumber(RowPrice(upgradeSawBladePowerButton), stats->sawBladePowerCoinValue);
-    SetButtonsColorsByMoney();
+    SellStat(&PlayerStats::BuyBladePower, &PlayerStats::sawBladePowerCoinValue, upgradeSawBladePowerButton);
 }
 
 void UIManager::UpgradeCarryingCapacityUI() {
-    PlayerStats* stats = PlayerStats::instance.get();
-    if (!stats) return;
-    stats->BuyCarryingCapacity();
-    WriteNumber(RowPrice(upgradeCarryingCapacityButton), stats->carryingCapacityCoinValue);
-    SetButtonsColorsByMoney();
+    SellStat(&PlayerStats::BuyCarryingCapacity, &PlayerStats::carryingCapacityCoinValue,
+             upgradeCarryingCapacityButton);
 }
 
 void UIManager::SpeedFillBarUI() {
