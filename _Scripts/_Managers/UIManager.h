@@ -4,10 +4,10 @@
 // group, and the upgrade, worker and butterfly panels. Gameplay never drives these elements
 // itself; it calls the operations below through `instance`.
 //
-// Most elements are found once at start by their position under `gameCanvas` (the table
-// is UIManager::Bind, helped by HudBinding); the rest are set on the scene. An element the tree does not
-// have is named once in the log when the HUD binds, and every operation that would use it
-// leaves it out, so the rest of the HUD keeps working.
+// Most elements are found once at start by their position under `gameCanvas` (the table is
+// Bind, in UIManager.cpp); the rest are set on the scene. An element the tree does not have is
+// named once in the log when the HUD binds, and every operation that would use it leaves it
+// out, so the rest of the HUD keeps working.
 //
 // Sources: UIManager.cpp (start-up, canvases, level-end buttons, cover), UIManagerCounters.cpp
 // (counters, bars, banner, win panel), UIManagerPanels.cpp (the purchase panels).

@@ -200,3 +200,20 @@ TEST_F(HudCanvasTest, TheHudsButtonsTakeTheTapsOverThePlayArea) {
     const platform::Vector2 counter = hud().moneyText->GetComponent<platform::UIRect>()->ScreenCenter();
     EXPECT_EQ(platform::UI::Raycast(counter), nullptr) << "the counters let touches through to the joystick";
 }
+
+TEST_F(HudCanvasTest, TheStartButtonStartsTheLevelOnceAndGoesAwayWithTheGamesStart) {
+    Start();
+    int gameStarts = 0;
+    EventManager::OnGameStart.Add(nullptr, [&] { ++gameStarts; });
+    hud().OpenStartButton();
+    ASSERT_TRUE(hud().startButtonSmall->Click());
+    EXPECT_FALSE(hud().preGameParent->activeSelf());
+    hud().preGameParent->SetActive(true);
+    hud().startButtonFullScreen->Click();
+    engine.RunFor(0.6);
+    EXPECT_EQ(gameStarts, 1) << "a second tap before the cover is up starts nothing more";
+    engine.RunFor(1.5);
+    EXPECT_TRUE(hud().preGameParent->activeSelf()) << "the pre-game hint shows after the start";
+    EXPECT_FALSE(hud().startButtonSmall->object().activeSelf());
+    EXPECT_FALSE(hud().startButtonFullScreen->object().activeSelf());
+}
