@@ -207,8 +207,9 @@ constexpr ButterflyKind kButterflies[] = {{"GREEN", {0.45f, 0.85f, 0.40f, 1}, 2}
                                           {"PINK", {0.98f, 0.55f, 0.75f, 1}, 7}};
 
 // A buy button priced in diamonds: caption (child 0), price (child 1), gem.
-platform::Button& DiamondButton(SceneObject& parent, Vector2 at, int price, const Hud& hud, int kind) {
-    platform::Button& buy = ButtonAt(parent, "Buy", at, {260, 110}, palette::kBuy);
+platform::Button& DiamondButton(SceneObject& parent, Vector2 at, float width, int price, const Hud& hud,
+                                int kind) {
+    platform::Button& buy = ButtonAt(parent, "Buy", at, {width, 110}, palette::kBuy);
     Label(buy.object(), "Caption", "BUY", {-60, 4}, {120, 90}, 40);
     Label(buy.object(), "Price", std::to_string(price), {40, 4}, {100, 90}, 52);
     GemIcon(buy.object(), "Gem", {95, 2}, 56);
@@ -238,14 +239,14 @@ void BuildPopUp(SceneObject& holder, UIManager& manager) {
         const float x = -265.0f + 265.0f * static_cast<float>(kind);
         Butterfly(shop, {x, 90}, 180, kButterflies[kind].color);
         Label(shop, "Name", kButterflies[kind].name, {x, -40}, {260, 60}, 40, palette::kInk);
-        manager.*fields[kind] = &DiamondButton(shop, {x, -150}, kButterflies[kind].price, hud, kind);
+        manager.*fields[kind] = &DiamondButton(shop, {x, -150}, 240, kButterflies[kind].price, hud, kind);
     }
     platform::Button& close = CloseButton(popUp, "Close", {360, 320});
     OnClick(close, hud, [](UIManager& m) { m.ButterflyPopUpOpen(2); });
 
     SceneObject& hint = Group(holder, "Hint", false);
-    Plate(hint, "Back", {260, -430}, {520, 90}, palette::kShade, 45);
-    Label(hint, "Text", "Tap the butterfly!", {260, -430}, {520, 90}, 44);
+    Plate(hint, "Back", {100, 560}, {460, 90}, palette::kShade, 45);
+    Label(hint, "Text", "Tap the butterfly!", {100, 560}, {460, 90}, 42);
 }
 
 void BuildMoneyBar(SceneObject& group, UIManager& manager) {
@@ -307,7 +308,7 @@ void BuildButterflyGroup(SceneObject& group, UIManager& manager) {
     for (int kind = 0; kind < 3; ++kind) {
         SceneObject& row =
             Spot(p, kButterflies[kind].name, {0, 160.0f - 190.0f * static_cast<float>(kind)}, {900, 170});
-        manager.*buttons[kind] = &DiamondButton(row, {300, 0}, kButterflies[kind].price, hud, kind);
+        manager.*buttons[kind] = &DiamondButton(row, {300, 0}, 260, kButterflies[kind].price, hud, kind);
         Butterfly(row, {-370, 0}, 150, kButterflies[kind].color);
         Label(row, "Name", kButterflies[kind].name, {-160, 30}, {260, 60}, 46, palette::kInk);
         SceneObject& badge = Spot(row, "Multiplier", {-160, -35}, {200, 60});
@@ -319,7 +320,7 @@ void BuildButterflyGroup(SceneObject& group, UIManager& manager) {
     OnClick(close, hud, [](UIManager& m) { m.ButterflyPanelOpen(1); });
 
     platform::Button& open =
-        ButtonAt(group, "ButterflyButton", {440, 330}, {150, 150}, {0.98f, 0.55f, 0.75f, 1});
+        ButtonAt(group, "ButterflyButton", {440, 560}, {150, 150}, {0.98f, 0.55f, 0.75f, 1});
     Butterfly(open.object(), {0, 0}, 110, palette::kWhite);
     open.object().SetActive(false);
     manager.butterflyButton = open.object();
