@@ -184,7 +184,7 @@ void UIManager::ExitWorkerUpgradeButton() { SlideAway(At(inGameParent.get(), "#1
 void UIManager::GetButterFlies(float temp) {
     CharacterController* c = character.get();
     if (!c) return;
-    if (CharacterUpgrade* zone = c->animalZone.get()) zone->InstantiateButterfly(static_cast<int>(temp));
+    if (CharacterUpgrade* zone = c->animalZone.get()) zone->InstantiateButterfly(temp);
 }
 
 void UIManager::UpgradeButterflyUI(int kind) {

@@ -2,6 +2,7 @@
 // pop-up and panel, the carried-money bar and the quest group with the level bar.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "_Behavioral/PlayerStats.h"
@@ -14,6 +15,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/store/Preferences.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -294,11 +296,13 @@ void BuildQuestGroup(SceneObject& group, UIManager& manager) {
 
 void BuildButterflyGroup(SceneObject& group, UIManager& manager) {
     const Hud hud(&manager);
-    platform::Image& panel = Plate(group, "Panel", {0, -330}, {980, 900}, palette::kSheet, 56, true);
+    // The butterfly station slides this sheet in like the other stations do theirs; the HUD's
+    // butterfly button brings it up the same way wherever the character is.
+    platform::Image& panel =
+        Plate(group, "Panel", {0, kSheetAwayLocal}, {980, 860}, palette::kSheet, 56, true);
     SceneObject& p = panel.object();
-    p.SetActive(false);
-    Label(p, "Title", "BUTTERFLIES", {0, 370}, {700, 90}, 64, palette::kInk);
-    Label(p, "Subtitle", "Each one raises the bank's bonus", {0, 300}, {860, 60}, 38,
+    Label(p, "Title", "BUTTERFLIES", {0, 350}, {700, 90}, 64, palette::kInk);
+    Label(p, "Subtitle", "Each one raises the bank's bonus", {0, 280}, {860, 60}, 38,
           {0.45f, 0.45f, 0.52f, 1});
     platform::Ref<platform::Button> UIManager::*const buttons[] = {
         &UIManager::greenButterflyButton, &UIManager::goldButterflyButton, &UIManager::pinkButterflyButton};
@@ -307,7 +311,7 @@ void BuildButterflyGroup(SceneObject& group, UIManager& manager) {
                                                              &UIManager::pinkButterflyMultiplier};
     for (int kind = 0; kind < 3; ++kind) {
         SceneObject& row =
-            Spot(p, kButterflies[kind].name, {0, 160.0f - 190.0f * static_cast<float>(kind)}, {900, 170});
+            Spot(p, kButterflies[kind].name, {0, 140.0f - 190.0f * static_cast<float>(kind)}, {900, 170});
         manager.*buttons[kind] = &DiamondButton(row, {300, 0}, 260, kButterflies[kind].price, hud, kind);
         Butterfly(row, {-370, 0}, 150, kButterflies[kind].color);
         Label(row, "Name", kButterflies[kind].name, {-160, 30}, {260, 60}, 46, palette::kInk);
@@ -316,15 +320,30 @@ void BuildButterflyGroup(SceneObject& group, UIManager& manager) {
         Label(pill.object(), "Text", "X  1.0", {0, 2}, {180, 56}, 36, palette::kInk);
         manager.*badges[kind] = badge;
     }
-    platform::Button& close = CloseButton(p, "Close", {430, 390});
-    OnClick(close, hud, [](UIManager& m) { m.ButterflyPanelOpen(1); });
+    platform::Button& close = CloseButton(p, "Close", {430, 370});
+    const platform::Ref<platform::Transform> sheet(&p.transform());
+    auto fromButton = std::make_shared<bool>(false);
+    OnClick(close, hud, [sheet, fromButton](UIManager& m) {
+        if (sheet)
+            platform::Tween::MoveY(*sheet, kSheetAwayLocal + kTop, 0.1f).SetEase(platform::Ease::Linear);
+        if (*fromButton) {
+            *fromButton = false;
+            if (platform::SceneObject* button = m.butterflyButton.get()) button->SetActive(true);
+        }
+    });
 
     platform::Button& open =
         ButtonAt(group, "ButterflyButton", {440, 560}, {150, 150}, {0.98f, 0.55f, 0.75f, 1});
     Butterfly(open.object(), {0, 0}, 110, palette::kWhite);
     open.object().SetActive(false);
     manager.butterflyButton = open.object();
-    OnClick(open, hud, [](UIManager& m) { m.ButterflyPanelOpen(0); });
+    OnClick(open, hud, [sheet, fromButton](UIManager& m) {
+        m.ButterflyPanelOpen(0);
+        *fromButton = true;
+        platform::Transform* marker = m.inGameParent ? m.inGameParent->Find("#2") : nullptr;
+        if (sheet && marker)
+            platform::Tween::MoveY(*sheet, marker->position().y, 0.1f).SetEase(platform::Ease::Linear);
+    });
 }
 
 } // namespace

@@ -12,9 +12,9 @@ public:
     /// Places worker `index` (0 John, 1 Sara, other Adam) or upgrades the one already placed.
     /// Does nothing until the stations are built.
     virtual void InstantiateWorker(int index) { (void)index; }
-    /// Buys and places butterfly `index` (0 green, 1 gold, 2 pink) when the diamonds cover it.
+    /// Buys and places butterfly `temp` (0 green, 1 gold, 2 pink) when the diamonds cover it.
     /// Does nothing until the stations are built.
-    virtual void InstantiateButterfly(int index) { (void)index; }
+    virtual void InstantiateButterfly(float temp) { (void)temp; }
     /// The character leaves the station and gets its input back. Does nothing until the
     /// stations are built.
     virtual void ExitBehavior() {}

@@ -217,3 +217,20 @@ TEST_F(HudCanvasTest, TheStartButtonStartsTheLevelOnceAndGoesAwayWithTheGamesSta
     EXPECT_FALSE(hud().startButtonSmall->object().activeSelf());
     EXPECT_FALSE(hud().startButtonFullScreen->object().activeSelf());
 }
+
+TEST_F(HudCanvasTest, TheButterflyButtonBringsItsSheetUpAndTheCrossPutsItAway) {
+    Start();
+    platform::SceneObject& button = *hud().butterflyButton;
+    platform::Transform& sheet = button.transform().parent()->GetChild(0);
+    EXPECT_FLOAT_EQ(sheet.position().y, -600) << "idle below the screen, where the station finds it";
+    button.SetActive(true);
+    ASSERT_TRUE(hud().butterflyButton->GetComponent<platform::Button>()->Click());
+    engine.RunFor(0.15);
+    EXPECT_FLOAT_EQ(sheet.position().y, hud().inGameParent->GetChild(2).position().y);
+    EXPECT_FALSE(button.activeSelf());
+    ASSERT_TRUE(sheet.Find("Close")->object().GetComponent<platform::Button>()->Click());
+    engine.RunFor(0.15);
+    EXPECT_FLOAT_EQ(sheet.position().y, -600);
+    EXPECT_TRUE(button.activeSelf());
+    EXPECT_TRUE(sheet.object().activeSelf()) << "still there for the station to slide in";
+}

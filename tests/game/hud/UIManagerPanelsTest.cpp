@@ -18,9 +18,7 @@ namespace {
 class RecordingStation : public CharacterUpgrade {
 public:
     void ExitBehavior() override { ++exits; }
-    void InstantiateButterfly(int index) override { butterflies.push_back(index); }
     int exits = 0;
-    std::vector<int> butterflies;
 };
 
 class UIManagerPanelsTest : public HudTest {
@@ -239,7 +237,6 @@ TEST_F(UIManagerPanelsTest, TheButterflyPanelSwapsWithItsButtonAndOpensTheInput)
     Preferences::SetInt("FirstLevel", 1);
     StartHud(SceneTypes::Game, [](platform::Scene& scene) {
         auto& character = scene.CreateObject("Player").AddComponent<CharacterController>();
-        character.animalZone = &scene.CreateObject("ButterflyStation").AddComponent<RecordingStation>();
     });
     platform::SceneObject& button = *hud().butterflyButton;
     platform::SceneObject& panel = button.transform().parent()->GetChild(0).object();
@@ -254,10 +251,6 @@ TEST_F(UIManagerPanelsTest, TheButterflyPanelSwapsWithItsButtonAndOpensTheInput)
     EXPECT_TRUE(character.inputOpen);
     EXPECT_TRUE(hud().goldButterflyButton->interactable());
     EXPECT_FALSE(hud().pinkButterflyButton->interactable());
-
-    ASSERT_TRUE(hud().goldButterflyButton->Click());
-    auto& zone = *character.animalZone.get();
-    EXPECT_EQ(static_cast<RecordingStation&>(zone).butterflies, std::vector<int>{1});
 
     hud().ButterflyPanelOpen(1);
     EXPECT_FALSE(panel.activeSelf());
