@@ -12,6 +12,7 @@
 #include "content/hud/HudArt.h"
 #include "content/hud/HudParts.h"
 #include "content/hud/HudWidgets.h"
+#include "content/hud/ParkedSheet.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/store/Preferences.h"
@@ -87,6 +88,7 @@ void BuildUpgradeSheet(SceneObject& panel, UIManager& manager, PlayerStats* stat
     platform::Image& sheet =
         Plate(panel, "Sheet", {0, kSheetAwayLocal}, {1000, 860}, palette::kSheet, 56, true);
     SceneObject& s = sheet.object();
+    s.AddComponent<ParkedSheet>();
     const Hud hud(&manager);
     const int speedPrice = 100, capacityPrice = 100, powerPrice = 100, sizePrice = 150;
 
@@ -161,6 +163,7 @@ void BuildWorkerSheet(SceneObject& panel, UIManager& manager) {
     platform::Image& sheet =
         Plate(panel, "Sheet", {0, kSheetAwayLocal}, {1000, 760}, palette::kSheet, 56, true);
     SceneObject& s = sheet.object();
+    s.AddComponent<ParkedSheet>();
     const Hud hud(&manager);
     Label(s, "Title", "HIRE HELPERS", {0, 300}, {700, 90}, 64, palette::kInk);
     const struct {
@@ -301,6 +304,7 @@ void BuildButterflyGroup(SceneObject& group, UIManager& manager) {
     platform::Image& panel =
         Plate(group, "Panel", {0, kSheetAwayLocal}, {980, 860}, palette::kSheet, 56, true);
     SceneObject& p = panel.object();
+    p.AddComponent<ParkedSheet>();
     Label(p, "Title", "BUTTERFLIES", {0, 350}, {700, 90}, 64, palette::kInk);
     Label(p, "Subtitle", "Each one raises the bank's bonus", {0, 280}, {860, 60}, 38,
           {0.45f, 0.45f, 0.52f, 1});

@@ -12,7 +12,9 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
@@ -191,6 +193,7 @@ TEST_F(HudCanvasTest, TheHudsButtonsTakeTheTapsOverThePlayArea) {
     platform::SceneObject& sheet =
         hud().upgradeCharacterSpeedButton->transform().parent()->parent()->object();
     sheet.transform().SetPosition({540, 470, 0});
+    engine.Frame();
     const platform::Vector2 tap =
         hud().upgradeCharacterSpeedButton->GetComponent<platform::UIRect>()->ScreenCenter();
     platform::SceneObject* hit = platform::UI::Raycast(tap);
@@ -233,4 +236,23 @@ TEST_F(HudCanvasTest, TheButterflyButtonBringsItsSheetUpAndTheCrossPutsItAway) {
     EXPECT_FLOAT_EQ(sheet.position().y, -600);
     EXPECT_TRUE(button.activeSelf());
     EXPECT_TRUE(sheet.object().activeSelf()) << "still there for the station to slide in";
+}
+
+TEST_F(HudCanvasTest, ASheetBelowTheScreenDrawsNothingUntilItSlidesUp) {
+    Start();
+    engine.Frame();
+    platform::Transform& sheet = *hud().inGameParent->Find("#1/#0");
+    const auto drawn = [&sheet] {
+        int count = 0;
+        for (const platform::Graphic* graphic : platform::UI::DrawList())
+            count += graphic->transform().IsChildOf(sheet) ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(drawn(), 0);
+    platform::Tween::MoveY(sheet, hud().inGameParent->GetChild(2).position().y, 0.1f);
+    engine.Frame();
+    EXPECT_GT(drawn(), 10) << "on in the first frame it shows";
+    platform::Tween::MoveY(sheet, -600, 0.1f);
+    engine.RunFor(0.15);
+    EXPECT_EQ(drawn(), 0);
 }
