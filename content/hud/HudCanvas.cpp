@@ -89,7 +89,9 @@ void BuildCover(SceneObject& canvas, UIManager& manager) {
 
 UIManager& BuildHud(platform::Scene& scene) {
     SceneObject& canvas = scene.CreateObject("GameCanvas");
-    canvas.AddComponent<platform::Canvas>();
+    // Phones are taller than the reference more often than wider: keeping its width keeps
+    // every counter and button on the screen, with the extra height above and below.
+    canvas.AddComponent<platform::Canvas>(platform::CanvasDef{.match = platform::CanvasMatch::Width});
     auto& manager = scene.CreateObject("UIManager").AddComponent<UIManager>();
     manager.gameCanvas = canvas;
 

@@ -38,6 +38,17 @@ void WriteLevel(const platform::Ref<platform::Text>& label, int level) {
 } // namespace
 
 void HudOpening::Start() {
+    // The sheets wait at canvas height −600 however tall the screen, so the stations and the
+    // exit buttons, which move them by that height, find them where they left them.
+    if (UIManager* hud = UIManager::instance.get(); hud && hud->inGameParent) {
+        for (const char* path : {"#0/#0", "#1/#0", "#6/#0"}) {
+            if (platform::Transform* sheet = hud->inGameParent->Find(path)) {
+                platform::Vector3 at = sheet->position();
+                at.y = -600;
+                sheet->SetPosition(at);
+            }
+        }
+    }
     // The upgrade bars come back as they were saved, before anything draws them.
     if (PlayerStats* stats = PlayerStats::instance.get()) {
         for (const auto* bar : {&stats->speedFillImage, &stats->capacityFillImage, &stats->mowFillImage}) {
