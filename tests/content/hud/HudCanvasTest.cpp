@@ -12,6 +12,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/store/Preferences.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -255,4 +256,29 @@ TEST_F(HudCanvasTest, ASheetBelowTheScreenDrawsNothingUntilItSlidesUp) {
     platform::Tween::MoveY(sheet, -600, 0.1f);
     engine.RunFor(0.15);
     EXPECT_EQ(drawn(), 0);
+}
+
+TEST_F(HudCanvasTest, TheSheetsOpenWithThePricesAndLevelsOfTheStore) {
+    for (auto [key, value] : {std::pair{"CharacterSpeedMoney", 1600},
+                              {"SawBladeSizeMoney", 320},
+                              {"JohnMoney", 600},
+                              {"JohnWorkerCount", 1},
+                              {"PowerFillBar", 4},
+                              {"GoldButterflyDiamond", 8},
+                              {"DiamondCount", 3},
+                              {"FirstLevel", 1}})
+        platform::Preferences::SetInt(key, value);
+    Start();
+    engine.Frame();
+    const auto text = [](const platform::Transform& from, const char* path) {
+        return from.Find(path)->object().GetComponent<platform::Text>()->text();
+    };
+    EXPECT_EQ(text(*hud().upgradeCharacterSpeedButton->transform().parent(), "#1/#1"), "1600");
+    EXPECT_EQ(text(hud().upgradeSawBladeSizeButton->transform(), "#0"), "320");
+    EXPECT_EQ(text(hud().johnButton->transform(), "#0"), "600");
+    EXPECT_EQ(text(hud().johnButton->transform(), "#2/#1"), "LEVEL 1");
+    EXPECT_EQ(hud().upgradePowerFilledBar->text(), "LEVEL 4");
+    EXPECT_EQ(text(hud().goldButterflyUI->transform(), "#1"), "8");
+    EXPECT_TRUE(hud().butterflyButton->activeSelf()) << "diamonds found earlier bring the button back";
+    EXPECT_TRUE(hud().preGameParent->activeSelf()) << "a later level waits for the start button";
 }
