@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <string>
+
+#include <unistd.h>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -73,7 +76,10 @@ Png LoadPng(const std::filesystem::path& file) {
 
 std::filesystem::path TempFile(const std::string& name) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    // One folder per process: with a display, ctest runs a window test on its own and again inside
+    // the Xvfb run of all of them, and the two must not write the same file.
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "mowhouse-gl-tests" /
+                                std::to_string(::getpid()) /
                                 (std::string(info->test_suite_name()) + "." + info->name());
     std::filesystem::create_directories(dir);
     std::filesystem::remove_all(dir / name);
