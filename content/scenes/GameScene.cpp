@@ -9,6 +9,7 @@
 #include "_Managers/SceneSystem.h"
 #include "_Managers/StoreManager.h"
 #include "_Statics/HapticManager.h"
+#include "content/audio/GameSounds.h"
 #include "content/hud/HudCanvas.h"
 #include "content/levels/HouseLevels.h"
 #include "content/scenes/GardenPlay.h"
@@ -34,4 +35,5 @@ void BuildGameScene(platform::Scene& scene) {
     BuildGardenScenery(scene);
     BuildGardenPlay(scene, BuildGardenStage(scene));
     BuildHud(scene);
+    BuildGameSounds(scene);
 }

@@ -1,6 +1,7 @@
 #include "platform/app/StandardModules.h"
 
 #include "platform/app/Engine.h"
+#include "platform/audio/AudioModule.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/BoxCollider.h"
@@ -38,9 +39,11 @@ void AddPrimitiveCollider(SceneObject& object, PrimitiveType type, const Bounds&
 StandardModules AddStandardModules(Engine& engine, std::unique_ptr<RenderBackend> backend) {
     auto& input = engine.AddModule(std::make_unique<InputSystem>());
     auto& physics = engine.AddModule(std::make_unique<PhysicsWorld>());
+    const bool drawn = backend != nullptr;
     auto& render = engine.AddModule(std::make_unique<RenderModule>(std::move(backend)));
+    auto& audio = engine.AddModule(drawn ? AudioModule::OpenDevice() : std::make_unique<AudioModule>());
     Primitives::SetColliderMaker(AddPrimitiveCollider);
-    return {input, physics, render};
+    return {input, physics, render, audio};
 }
 
 } // namespace platform

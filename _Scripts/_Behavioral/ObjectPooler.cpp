@@ -1,0 +1,47 @@
+#include "_Behavioral/ObjectPooler.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+
+void ObjectPooler::Awake() {
+    if (Instance && Instance.get() != this) platform::Destroy(*Instance);
+    Instance = this;
+}
+
+void ObjectPooler::Start() {
+    poolDictionary.clear();
+    for (const Pool& pool : pools) {
+        auto& queue = poolDictionary[pool.tag];
+        for (int i = 0; i < pool.size; ++i) {
+            platform::SceneObject& copy = platform::Instantiate(pool.prefab, pool.currentParent.get());
+            copy.SetActive(false);
+            queue.emplace_back(&copy);
+        }
+    }
+}
+
+platform::SceneObject* ObjectPooler::SpawnFromPool(const std::string& tag, const platform::Vector3& position,
+                                                   const platform::Quaternion& rotation) {
+    const auto found = poolDictionary.find(tag);
+    if (found == poolDictionary.end()) {
+        platform::Log::Error("Pool with tag " + tag + " doesn't exicst.");
+        return nullptr;
+    }
+    auto& queue = found->second;
+    // A copy destroyed by something else (a scene change, a careless effect) is dropped
+    // rather than handed out as a dangling object.
+    while (!queue.empty() && !queue.front())
+        queue.pop_front();
+    if (queue.empty()) return nullptr;
+    platform::SceneObject& copy = *queue.front();
+    queue.pop_front();
+    const auto pool = std::find_if(pools.begin(), pools.end(), [&](const Pool& p) { return p.tag == tag; });
+    if (pool != pools.end()) copy.transform().SetParent(pool->currentParent.get());
+    if (!copy.activeInHierarchy()) copy.SetActive(true);
+    copy.transform().SetPosition(position);
+    copy.transform().SetRotation(rotation);
+    queue.emplace_back(&copy);
+    return &copy;
+}
