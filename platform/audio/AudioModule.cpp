@@ -58,6 +58,11 @@ int AudioModule::playingCount() const {
     return mixer_.playingCount();
 }
 
+void AudioModule::MixInto(std::span<float> stereo) {
+    if (device_) return;
+    mixer_.Mix(stereo);
+}
+
 void AudioModule::SetFocused(bool focused) noexcept { mixer_.SetMuted(!focused); }
 
 void AudioModule::Play(AudioSource& source) {

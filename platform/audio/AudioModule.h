@@ -18,6 +18,7 @@
 
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,11 @@ public:
     [[nodiscard]] const std::deque<PlayRecord>& played() const noexcept { return played_; }
     /// Voices sounding now.
     [[nodiscard]] int playingCount() const;
+
+    /// Mixes the next `stereo.size() / 2` frames into `stereo` as the device would: what a
+    /// silent module would have sounded (tests, captures). Not for a module with a device,
+    /// whose audio thread takes the mix itself.
+    void MixInto(std::span<float> stereo);
 
     /// Unfocused: muted. The window's focus events call it; tests may too.
     void SetFocused(bool focused) noexcept;
