@@ -1,6 +1,6 @@
 #pragma once
 // GeneratedSounds: the game's effects, synthesised in code the first time they are asked for
-// (a few milliseconds), so the game ships no sound files. Each is short, soft at the edges and
+// (about 13 ms, once), so the game ships no sound files. Each is short, soft at the edges and
 // peaks well below full scale, so ten at once stay clear of clipping.
 
 #include "platform/audio/AudioClip.h"
