@@ -1,7 +1,8 @@
 #pragma once
 // GeneratedSounds: the game's effects, synthesised in code the first time they are asked for
 // (about 13 ms, once), so the game ships no sound files. Each is short, soft at the edges and
-// peaks well below full scale, so ten at once stay clear of clipping.
+// peaks at half of full scale or below, so two or three together still sound at their own
+// level (more, and the mixer turns the crowd down rather than clip).
 
 #include "platform/audio/AudioClip.h"
 

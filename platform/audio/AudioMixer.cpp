@@ -137,10 +137,29 @@ void AudioMixer::Mix(std::span<float> stereo) {
         }
         c.position = at;
     }
-    // Many loud voices at once would wrap around in the device's integer formats; clamping
-    // keeps the overload a flat top instead of a crackle.
-    for (float& v : stereo)
-        v = std::clamp(v, -1.0f, 1.0f);
+    Limit(stereo, frames);
+}
+
+void AudioMixer::Limit(std::span<float> stereo, int frames) {
+    // Several loud effects at once would go past full scale and crackle. The gain drops at
+    // once to what keeps this buffer under the ceiling and climbs back by 6 dB each tenth of
+    // a second, so no sample is ever clipped and a lone effect plays at its own level again.
+    constexpr float kCeiling = 0.98f;
+    float peak = 0;
+    for (const float v : stereo)
+        peak = std::max(peak, std::abs(v));
+    float next = std::min(1.0f, limiterGain_ * std::exp2(frames / (0.1f * AudioClip::kSampleRate)));
+    if (peak * next > kCeiling) next = kCeiling / peak;
+    const float from = std::min(limiterGain_, next);
+    if (from < 1.0f || next < 1.0f) {
+        const float slope = frames > 0 ? (next - from) / static_cast<float>(frames) : 0.0f;
+        for (int f = 0; f < frames; ++f) {
+            const float g = from + slope * static_cast<float>(f + 1);
+            stereo[2 * f] *= g;
+            stereo[2 * f + 1] *= g;
+        }
+    }
+    limiterGain_ = next;
 }
 
 } // namespace platform

@@ -52,7 +52,8 @@ public:
     /// Voices sounding now.
     [[nodiscard]] int playingCount() const noexcept;
 
-    /// Writes the next `stereo.size() / 2` frames, left then right, clamped to -1..1.
+    /// Writes the next `stereo.size() / 2` frames, left then right, never past full scale: when
+    /// many voices add up past it, the whole mix is turned down for a moment instead.
     void Mix(std::span<float> stereo);
     /// Moves every voice on by `frames` without producing sound (a silent back end, or muted).
     void Advance(int frames);
@@ -74,9 +75,12 @@ private:
     [[nodiscard]] const Channel* Find(VoiceId id) const noexcept;
     /// Moves `c` on by `frames` at its pitch; false once a clip that does not loop ended.
     static bool Step(Channel& c, double frames);
+    /// Keeps the mixed `stereo` under full scale.
+    void Limit(std::span<float> stereo, int frames);
 
     std::vector<Channel> channels_;
     std::uint64_t starts_ = 0;
+    float limiterGain_ = 1;
     std::atomic<bool> muted_{false};
 };
 

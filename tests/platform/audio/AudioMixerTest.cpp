@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/audio/AudioMixer.h"
@@ -77,16 +79,31 @@ TEST(AudioMixer, AFullMixerCutsTheLeastImportantVoiceOnlyForOneNoLessImportant) 
     EXPECT_EQ(mixer.playingCount(), 2);
 }
 
-TEST(AudioMixer, ManyLoudVoicesFlattenAtFullScaleAndMutedVoicesMoveOnInSilence) {
+TEST(AudioMixer, ManyLoudVoicesAreTurnedDownUnderFullScaleAndALoneOneComesBackToItsLevel) {
     AudioMixer mixer;
     for (int i = 0; i < 4; ++i)
-        (void)mixer.Start(Constant(-0.5f, 20), {});
-    EXPECT_FLOAT_EQ(Mix(mixer, 1)[0], -1.0f);
+        (void)mixer.Start(Constant(-0.5f, 512), {});
+    const auto loud = Mix(mixer, 512);
+    float peak = 0;
+    for (const float v : loud)
+        peak = std::max(peak, std::abs(v));
+    EXPECT_LE(peak, 0.98f);
+    EXPECT_NEAR(loud[0], -0.98f, 1e-4f) << "turned down at once, not clipped";
+    (void)mixer.Start(Constant(0.5f, AudioClip::kSampleRate), {.loop = true});
+    std::vector<float> later;
+    for (int buffer = 0; buffer < 20; ++buffer)
+        later = Mix(mixer, 512);
+    EXPECT_FLOAT_EQ(later.back(), 0.5f) << "a quarter second later, at its own level";
+}
 
+TEST(AudioMixer, MutedVoicesMoveOnInSilence) {
+    AudioMixer mixer;
+    (void)mixer.Start(Ramp(20), {});
     mixer.SetMuted(true);
-    const auto muted = Mix(mixer, 10);
-    EXPECT_EQ(muted, std::vector<float>(20, 0.0f));
+    EXPECT_EQ(Mix(mixer, 10), std::vector<float>(20, 0.0f));
     mixer.SetMuted(false);
-    EXPECT_FLOAT_EQ(Mix(mixer, 9)[16], -1.0f) << "frame 20 of the clip, still in time";
+    EXPECT_FLOAT_EQ(Mix(mixer, 9)[0], 0.01f) << "frame 10 of the clip: still in time";
+    EXPECT_EQ(mixer.playingCount(), 1);
+    (void)Mix(mixer, 2);
     EXPECT_EQ(mixer.playingCount(), 0);
 }
