@@ -6,7 +6,8 @@ namespace platform {
 
 void AudioSource::Play() {
     AudioModule* audio = AudioModule::Current();
-    if (!audio) return;
+    // As with any behaviour, a source on an inactive object does nothing.
+    if (!audio || !isActiveAndEnabled()) return;
     audio->Stop(*this);
     audio->Play(*this);
 }

@@ -44,7 +44,8 @@ public:
     AudioSource() = default;
     explicit AudioSource(const AudioSourceDef& def) : AudioSourceDef(def) {}
 
-    /// Plays `clip` from its start, cutting what this source played before.
+    /// Plays `clip` from its start, cutting what this source played before; nothing while
+    /// the source or its object is off.
     void Play();
     /// Stops at once.
     void Stop();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -61,7 +62,7 @@ TEST(AudioDevice, WithoutADeviceOneWarningAndTheGamePlaysSilentKeepingItsSources
 }
 
 // The real path, through SDL's disk driver, which writes what the device would have played.
-TEST(AudioDevice, TheDeviceSoundsWhatSourcesPlayWithoutClipping) {
+TEST(AudioDevice, TheDeviceSoundsWhatSourcesPlayAndFollowsTheWindowsFocus) {
     Log::SetEcho(false);
     const auto file = std::filesystem::temp_directory_path() /
                       ("mowhouse-disk-audio-" + std::to_string(::getpid()) + ".raw");
@@ -74,6 +75,18 @@ TEST(AudioDevice, TheDeviceSoundsWhatSourcesPlayWithoutClipping) {
         if (!audio.hasDevice()) GTEST_SKIP() << "this SDL has no disk audio driver";
         engine.scenes().Add("Empty", [](Scene&) {});
         engine.Start(0);
+        // The window's focus reaches the sound without the window code knowing of it.
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+        for (const auto& [event, focused] :
+             {std::pair{SDL_WINDOWEVENT_FOCUS_LOST, false}, std::pair{SDL_WINDOWEVENT_FOCUS_GAINED, true}}) {
+            SDL_Event e{};
+            e.type = SDL_WINDOWEVENT;
+            e.window.event = static_cast<Uint8>(event);
+            SDL_PushEvent(&e);
+            EXPECT_EQ(audio.focused(), focused);
+        }
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);
+
         auto& source = SceneObject::Create("Speaker").AddComponent<AudioSource>({.clip = Tone(0.2f, 0.5f)});
         ASSERT_TRUE(source.isPlaying());
         // The disk driver plays in real time; wait for the tone to have gone through it.

@@ -56,6 +56,8 @@ TEST_F(AudioSourceWorld, PlayOnWakeIsRecordedWithItsSourceAndTimeAndDeactivating
     horn.SetActive(false);
     EXPECT_FALSE(source.isPlaying());
     EXPECT_EQ(audio->playingCount(), 0);
+    source.Play();
+    EXPECT_FALSE(source.isPlaying()) << "an inactive object plays nothing";
     auto& quiet = SceneObject::Create("Quiet").AddComponent<AudioSource>(
         {.clip = Constant("Beep", 2), .playOnAwake = false});
     EXPECT_FALSE(quiet.isPlaying());
