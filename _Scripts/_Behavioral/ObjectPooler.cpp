@@ -13,6 +13,15 @@ void ObjectPooler::Awake() {
 void ObjectPooler::Start() {
     poolDictionary.clear();
     for (const Pool& pool : pools) {
+        // Scene set-up mistakes: said once here, rather than a request failing later unexplained.
+        if (poolDictionary.contains(pool.tag)) {
+            platform::Log::Warning(Describe() + ": a second pool tagged \"" + pool.tag +
+                                   "\"; its copies join the first pool's queue");
+        }
+        if (pool.size < 1) {
+            platform::Log::Warning(Describe() + ": pool \"" + pool.tag +
+                                   "\" has no copies; it hands out nothing");
+        }
         auto& queue = poolDictionary[pool.tag];
         for (int i = 0; i < pool.size; ++i) {
             platform::SceneObject& copy = platform::Instantiate(pool.prefab, pool.currentParent.get());
@@ -30,8 +39,8 @@ platform::SceneObject* ObjectPooler::SpawnFromPool(const std::string& tag, const
         return nullptr;
     }
     auto& queue = found->second;
-    // A copy destroyed by something else (a scene change, a careless effect) is dropped
-    // rather than handed out as a dangling object.
+    // A copy destroyed by something else (an effect that removes itself) is dropped rather
+    // than handed out as a dead object; a pool left with none hands out nothing.
     while (!queue.empty() && !queue.front())
         queue.pop_front();
     if (queue.empty()) return nullptr;

@@ -104,3 +104,28 @@ TEST_F(ObjectPoolerWorld, TheNewestPoolerWinsAndTheOldOneGoes) {
     EXPECT_EQ(engine.scene()->FindPath("ObjectPooler")->GetComponent<ObjectPooler>(), nullptr);
     EXPECT_NE(engine.scene()->FindPath("ObjectPooler"), nullptr) << "only the component goes";
 }
+
+TEST(ObjectPoolerSetUp, AnEmptyPoolAndATagUsedTwiceAreSaidOnceAndHandOutSafely) {
+    Log::SetEcho(false);
+    Log::Clear();
+    Engine engine;
+    ObjectPooler* pooler = nullptr;
+    engine.scenes().Add("Game", [&](Scene& scene) {
+        auto& root = scene.CreateObject("ObjectPooler");
+        pooler = &root.AddComponent<ObjectPooler>();
+        const Template puff{.name = "Puff", .build = [](SceneObject&) {}};
+        pooler->pools = {{.tag = "Smoke", .prefab = puff, .size = 1, .currentParent = &root.transform()},
+                         {.tag = "Smoke", .prefab = puff, .size = 1, .currentParent = &root.transform()},
+                         {.tag = "Dust", .prefab = puff, .size = 0, .currentParent = &root.transform()}};
+    });
+    engine.Start(0);
+    engine.Frame();
+    EXPECT_EQ(Log::Count(LogLevel::Warning), 2);
+    EXPECT_TRUE(Log::Contains("a second pool tagged \"Smoke\"", LogLevel::Warning));
+    EXPECT_TRUE(Log::Contains("pool \"Dust\" has no copies", LogLevel::Warning));
+    EXPECT_EQ(pooler->SpawnFromPool("Dust", {0, 0, 0}, Quaternion(1, 0, 0, 0)), nullptr);
+    SceneObject* first = pooler->SpawnFromPool("Smoke", {0, 0, 0}, Quaternion(1, 0, 0, 0));
+    SceneObject* second = pooler->SpawnFromPool("Smoke", {0, 0, 0}, Quaternion(1, 0, 0, 0));
+    EXPECT_NE(first, second) << "both pools' copies in one queue";
+    EXPECT_EQ(Log::Count(LogLevel::Error), 0);
+}
