@@ -216,9 +216,11 @@ void CharacterController::ResetOnHit() {
 
 void CharacterController::OnTriggerEnter(platform::Collider& other) {
     if (other.object().CompareTag("Grass") && !isInGrass) EnterGrass(other);
+    if (other.object().CompareTag("BaseElement")) EnterStation(other);
 }
 
 void CharacterController::OnTriggerStay(platform::Collider& other) {
+    if (other.object().CompareTag("BaseElement")) DwellInStation(other);
     if (other.object().CompareTag("Grass") && !canWalk) {
         StartRoutine(RestoreSpeedLater());
         canWalk = true;
@@ -226,6 +228,7 @@ void CharacterController::OnTriggerStay(platform::Collider& other) {
 }
 
 void CharacterController::OnTriggerExit(platform::Collider& other) {
+    if (other.object().CompareTag("BaseElement")) LeaveStation(other);
     if (other.object().CompareTag("Grass")) ExitGrass();
 }
 

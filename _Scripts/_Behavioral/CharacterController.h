@@ -30,6 +30,7 @@
 
 namespace platform {
 class Animator;
+class Image;
 class Transform;
 class ArmIK;
 class BoxCollider;
@@ -39,6 +40,7 @@ class SceneObject;
 } // namespace platform
 
 class AIWorkerBehavior;
+class BehaviorClass;
 class AITransformPointRefferer;
 class AreaDataHolder;
 class CharacterUpgrade;
@@ -237,6 +239,18 @@ public:
     /// Shows the confetti of a finished level.
     void LevelEndCharacter();
 
+    // --- carrying and selling ---------------------------------------------------------------
+    /// The bank: every bundle of the pile, first picked first, sinks into `movePoint` (0.5 s,
+    /// each 0.0055 s after the one before) and is paid as it arrives; the bonus of the bundle
+    /// kinds is paid at once. The pile is empty when this returns.
+    void SendMoneysToTheMarket(platform::SceneObject& movePoint);
+    /// Puts a renovation item on the front carry point, `height` higher than the last.
+    void CollectItems(platform::SceneObject& item, float height, bool isCollectBack);
+    /// Puts a renovation item on the back carry point, `height` higher than the last.
+    void CollectItemsOnBack(platform::SceneObject& item, float height, bool isCollectBack);
+    /// Puts `item` back on the carry point used last, `height` higher.
+    void RemoveItems(platform::SceneObject& item, float height);
+
 private:
     /// Takes the model holder, the start-up animator and the follow point, naming in the log
     /// whichever the content lacks.
@@ -266,4 +280,30 @@ private:
 
     /// Child 0: turns toward the walking direction; its children are the model variants.
     platform::Ref<platform::Transform> modelHolder_;
+
+    // --- stations ----------------------------------------------------------------------------
+    // The character's feet and its mower (or, later, its own box) may both be inside one zone:
+    // a zone is left only when the last of them leaves, and it dwells once per physics step.
+    struct StationZone {
+        platform::Ref<platform::SceneObject> zone;
+        int contacts = 0;
+        float lastStep = -1;
+        bool ringMissingTold = false;
+    };
+    std::vector<StationZone> stationZones_;
+
+    /// Remembers the station and counts one more of the character's colliders inside it.
+    void EnterStation(platform::Collider& zone);
+    /// The dwell: the counter, the ring, the entry after a third of a second, the current call.
+    void DwellInStation(platform::Collider& zone);
+    /// The last of the character's colliders left the zone: counter and ring back to 0.
+    void LeaveStation(platform::Collider& zone);
+    StationZone& ZoneRecord(platform::SceneObject& zone);
+    /// Sets the fill of the zone's ring (child 2 of child 0 of child 1 of the zone's parent).
+    void SetRingFill(StationZone& record, float amount);
+    /// 1.3 s after a delivery: hides what sank into the bank, all but its first child.
+    platform::Routine CloseMoneys(platform::Ref<platform::SceneObject> movePoint);
+    /// Makes `point` the carry point in use and stacks `item` on it, `height` higher.
+    void CollectOn(const platform::Ref<platform::SceneObject>& point, platform::SceneObject& item,
+                   float height);
 };

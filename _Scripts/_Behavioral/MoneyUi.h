@@ -1,0 +1,6 @@
+#pragma once
+// MoneyUi: marks the HUD's money counter, where flying money icons go.
+
+#include "platform/core/Component.h"
+
+class MoneyUi : public platform::Component {};
