@@ -5,6 +5,7 @@
 #include "_Behavioral/MoverTurn.h"
 #include "content/art/Parts.h"
 #include "content/characters/CharacterModel.h"
+#include "content/props/CutWidthFollowsBlade.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ArmIK.h"
 #include "platform/core/SceneObject.h"
@@ -70,8 +71,11 @@ SceneObject& LawnMower(Transform& gear, CharacterController& character) {
     Group(m, "TerrainProbe", {0, 0.6f, 0});
     // The cut is a little wider than the deck, with a soft edge, so that overlapping passes
     // leave no stripes of standing grass between them.
-    mower.AddComponent<PositionPainter>()._removeBrush = {
-        .size = 1.3f, .hardness = 0.8f, .blend = platform::BlendMode::Maximum};
+    auto& painter = mower.AddComponent<PositionPainter>();
+    painter._removeBrush = {.size = 1.3f, .hardness = 0.8f, .blend = platform::BlendMode::Maximum};
+    auto& width = mower.AddComponent<CutWidthFollowsBlade>();
+    width.blade = &blade.transform();
+    width.painter = &painter;
     character.lawnMover = &mower;
     character.sawBlade = &blade;
     character.mowerCollider = &collider;

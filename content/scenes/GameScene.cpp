@@ -15,6 +15,7 @@
 #include "content/scenes/GardenPlay.h"
 #include "content/scenes/GardenScenery.h"
 #include "content/scenes/GardenStage.h"
+#include "content/stations/Stations.h"
 #include "platform/core/Scene.h"
 
 void BuildGameScene(platform::Scene& scene) {
@@ -33,6 +34,7 @@ void BuildGameScene(platform::Scene& scene) {
     levels.levelCanvas = &levelCanvas.transform();
 
     BuildGardenScenery(scene);
+    BuildStations(scene);
     BuildGardenPlay(scene, BuildGardenStage(scene));
     BuildHud(scene);
     BuildGameSounds(scene);

@@ -6,6 +6,8 @@
 #include "_Behavioral/PlayerStats.h"
 #include "content/art/GeneratedSprites.h"
 #include "content/characters/CharacterTemplate.h"
+#include "content/props/Helpers.h"
+#include "content/props/ReturningHelpers.h"
 #include "content/scenes/GardenStage.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -23,8 +25,8 @@ using platform::SceneObject;
 namespace {
 
 // The first run's stats and prices: a brisk walk, a bag of ten, and prices a few trips to
-// the bank pay for (a load of ten bundles is worth 100 to 250 coins): the first upgrade after
-// the first trip, the first hire after about three.
+// the bank pay for (a load of eleven bundles is worth 275 to 550 coins): the first upgrade
+// after the first trip, the first hire after about two.
 void DesignerValues(PlayerStats& stats) {
     stats.characterSpeed = 8;
     stats.sawBladeSize = 1;
@@ -33,10 +35,10 @@ void DesignerValues(PlayerStats& stats) {
     stats.carryingCapacity = 10;
     stats.TotalCoin = 0;
     stats.TotalDiamond = 0;
-    stats.characterSpeedIncreaseValue = 0.5f;
-    stats.sawBladeSizeIncreaseValue = 0.1f;
+    stats.characterSpeedIncreaseValue = 1.0f;
+    stats.sawBladeSizeIncreaseValue = 0.15f;
     stats.sawBladePowerIncreaseValue = 60;
-    stats.carryingCapacityIncreaseValue = 2;
+    stats.carryingCapacityIncreaseValue = 4;
     stats.characterSpeedCoinValue = 100;
     stats.sawBladeSizeCoinValue = 150;
     stats.sawBladePowerCoinValue = 100;
@@ -49,6 +51,11 @@ void DesignerValues(PlayerStats& stats) {
     stats.adamMoney = 900;
     stats.upgradeWorkerCoinValue = 200;
     stats.workerSpeed = 1;
+    // What comes back at a load: the butterflies bought and the workers hired.
+    stats.greenButterfly = ButterflyFigure(0);
+    stats.goldButterfly = ButterflyFigure(1);
+    stats.pinkButterfly = ButterflyFigure(2);
+    stats.worker = ReturningWorker();
 }
 
 // Behind and above the character, looking a little ahead of it, so the grass it walks into
@@ -89,8 +96,10 @@ void Joystick(platform::Scene& scene) {
 } // namespace
 
 void BuildGardenPlay(platform::Scene& scene, const GardenStage& stage) {
-    auto& stats = scene.CreateObject("PlayerStats").AddComponent<PlayerStats>();
+    auto& statsObject = scene.CreateObject("PlayerStats");
+    auto& stats = statsObject.AddComponent<PlayerStats>();
     DesignerValues(stats);
+    statsObject.AddComponent<ReturningHelpers>();
     for (platform::SceneObject* root : stage.stages)
         stats.environments.emplace_back(root);
 

@@ -10,6 +10,7 @@
 #include "_Behavioral/GrassMonetTurner.h"
 #include "_Behavioral/StackManager.h"
 #include "content/art/Parts.h"
+#include "content/props/MoneyBundles.h"
 #include "content/props/TriggerSwitch.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -52,7 +53,6 @@ constexpr int kTexelsPerUnit = 64; // a multiple of 8 per side whatever the patc
 constexpr int kTurnersAcross = 4, kTurnersDeep = 4;
 constexpr float kGrassHeight = 0.42f;
 
-constexpr Color kBale{0.86f, 0.78f, 0.36f, 1};
 constexpr Color kStone{0.78f, 0.76f, 0.72f, 1};
 constexpr Color kPetals[] = {{0.98f, 0.45f, 0.55f, 1}, {0.99f, 0.85f, 0.30f, 1}, {0.70f, 0.55f, 0.95f, 1}};
 constexpr Color kLeaves{0.28f, 0.55f, 0.25f, 1};
@@ -65,22 +65,10 @@ constexpr Color kLawnColours[] = {
 const char* const kGrassLayer = "Ground";
 constexpr int kGrassLayerIndex = 12;
 
-// A grass bale: what a mowed share of a patch turns into. It appears at the character with
-// scale zero; carrying and selling it come with the bundles' own behaviour.
-platform::Template GrassBale() {
-    return {.name = "GrassBale", .build = [](SceneObject& root) {
-                root.SetTag("GreenDollar");
-                root.AddComponent<StackManager>();
-                Part(PrimitiveType::Cylinder, "Bale", kBale, root.transform(), {0, 0, 0}, {0.6f, 0.5f, 0.6f});
-                Part(PrimitiveType::Cube, "Band", {0.75f, 0.25f, 0.2f, 1}, root.transform(), {0, 0, 0},
-                     {0.62f, 0.08f, 0.62f});
-            }};
-}
-
 // A patch is a unit plane stretched to its size, so the grass, the trigger and the mask's
 // mapping all follow the object's scale.
 SceneObject& Patch(Transform& garden, const char* name, float z, Color colour, Transform& spots,
-                   float cutCounter) {
+                   float cutCounter, const platform::Template& bundle) {
     auto& patch = garden.object().AddChild(name);
     patch.transform().SetLocalPosition({0, 0.01f, z});
     patch.transform().SetLocalScale({kAreaWidth, 1, kPatchDepth});
@@ -96,7 +84,7 @@ SceneObject& Patch(Transform& garden, const char* name, float z, Color colour, T
                                                     .width = static_cast<int>(kAreaWidth) * kTexelsPerUnit,
                                                     .height = static_cast<int>(kPatchDepth) * kTexelsPerUnit,
                                                     .format = platform::TextureFormat::R8});
-    activator.grass = GrassBale();
+    activator.grass = bundle;
     auto& checker = patch.AddComponent<PercentageChecker>();
     checker._meshRenderer = &renderer;
     checker.cutCounter = cutCounter;
@@ -104,16 +92,19 @@ SceneObject& Patch(Transform& garden, const char* name, float z, Color colour, T
     return patch;
 }
 
-// Where the bales of an area line up: two rows along the area's outer edge.
-SceneObject& Spots(Transform& garden, float side) {
-    auto& spots = garden.object().AddChild("Spots");
-    spots.transform().SetLocalPosition({side * (kAreaWidth * 0.5f + 1.2f), 0, -kAreaDepth * 0.5f + 0.6f});
-    for (int i = 0; i < 12; ++i) {
-        auto& spot = spots.AddChild("Spot" + std::to_string(i));
-        spot.transform().SetLocalPosition(
-            {side * 0.8f * static_cast<float>(i % 2), 0.3f, 0.95f * static_cast<float>(i / 2)});
+// Where the bales of an area line up: on each bed, one spot for every bale the bed can pay,
+// in two rows from the bed's east end (nearest the bank) westward, so bales never pile up on
+// one spot and the first ones are the closest to carry in.
+constexpr int kSpotsPerBed = 24;
+
+Transform& BedSpots(Transform& spots, const char* name, float bedZ) {
+    auto& bed = spots.object().AddChild(name);
+    for (int i = 0; i < kSpotsPerBed; ++i) {
+        const float x = kAreaWidth * 0.5f - 0.8f - 0.95f * static_cast<float>(i / 2);
+        const float z = bedZ + (i % 2 == 0 ? -1.0f : 1.0f);
+        bed.AddChild("Spot" + std::to_string(i)).transform().SetLocalPosition({x, 0.25f, z});
     }
-    return spots;
+    return bed.transform();
 }
 
 void Border(Transform& garden, int seed) {
@@ -159,8 +150,6 @@ SceneObject& Garden(Transform& stage, int index) {
     auto& garden = stage.object().AddChild("Garden" + std::to_string(index + 1));
     garden.transform().SetLocalPosition(
         {kLawnX, 0, kAreaStartZ + kAreaDepth * 0.5f + static_cast<float>(index) * (kAreaDepth + kAreaGap)});
-    const float side =
-        index % 2 == 0 ? 1.0f : -1.0f; // bales on alternate sides, so rows don't crowd the path
 
     auto& area = garden.AddChild("Area");
     area.AddComponent<platform::BoxCollider>(
@@ -172,12 +161,16 @@ SceneObject& Garden(Transform& stage, int index) {
 
     // Children in order: Area, PatchFront, PatchBack, Spots, Border, turners; Spots is made first so
     // the patches can point at it, then moved into its place.
-    auto& spots = Spots(garden.transform(), side);
+    auto& spots = garden.AddChild("Spots");
+    const float bedCentre = (kPatchDepth + kBedGap) * 0.5f;
+    Transform& frontSpots = BedSpots(spots.transform(), "Front", -bedCentre);
+    Transform& backSpots = BedSpots(spots.transform(), "Back", bedCentre);
     const Color colour = kLawnColours[index % 3];
     const float share = 0.05f; // one bale per twentieth of a patch: about one a pass
-    const float bedCentre = (kPatchDepth + kBedGap) * 0.5f;
-    Patch(garden.transform(), "PatchFront", -bedCentre, colour, spots.transform(), share);
-    Patch(garden.transform(), "PatchBack", bedCentre, colour, spots.transform(), share);
+    // The first two areas pay green bales, the toughest one gold.
+    const platform::Template bundle = MoneyBundle(index < 2 ? BundleKind::GreenDollar : BundleKind::Gold);
+    Patch(garden.transform(), "PatchFront", -bedCentre, colour, frontSpots, share, bundle);
+    Patch(garden.transform(), "PatchBack", bedCentre, colour, backSpots, share, bundle);
     spots.transform().SetSiblingIndex(3);
     data.transforPoint = &spots;
     Border(garden.transform(), index);
@@ -185,9 +178,19 @@ SceneObject& Garden(Transform& stage, int index) {
     return garden;
 }
 
+// Gems lie in the grass of the beds, between the bale rows, one in each area.
+void Gems(Transform& stage) {
+    auto& gems = stage.object().AddChild("Gems");
+    for (const Vector3 at : {Vector3{-11, 0, 3.3f}, Vector3{-5, 0, 9.3f}, Vector3{-12, 0, 24.5f}}) {
+        auto& gem = platform::Instantiate(GemPickup(), &gems.transform());
+        gem.transform().SetPosition(at);
+    }
+}
+
 // Terrain grass beside the lawn; the terrain lies at the world origin, as the thinning expects.
 SceneObject& Meadow(platform::Scene& scene, Transform& stage) {
-    if (platform::Layers::NameToLayer(kGrassLayer) < 0) platform::Layers::Define(kGrassLayerIndex, kGrassLayer);
+    if (platform::Layers::NameToLayer(kGrassLayer) < 0)
+        platform::Layers::Define(kGrassLayerIndex, kGrassLayer);
     auto& meadow = stage.object().AddChild("Meadow");
     auto data = platform::TerrainData::Create();
     data->SetSize({8, 2, 12});
@@ -228,5 +231,6 @@ GardenStage BuildGardenStage(platform::Scene& scene) {
     start.transform().SetPosition({kLawnX, 0, kAreaStartZ - 1.6f});
     stage.startPoint = &start;
     stage.meadow = &Meadow(scene, root.transform());
+    Gems(root.transform());
     return stage;
 }

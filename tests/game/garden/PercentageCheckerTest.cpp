@@ -70,18 +70,22 @@ TEST_F(PercentageCheckerTest, AJumpOverSeveralSharesSpawnsOneBundlePerMeasuremen
         EXPECT_EQ(Bundles().size(), 1u) << "the first measurement pays one share, not three";
         EXPECT_NEAR(checker.percentage, 23.0f / 64.0f, 1e-6f);
         EXPECT_TRUE(character->canWalk) << "the share changed since the last measurement";
+        {
+            // Made at the character, lying down, at scale zero; it moves to its spot and grows
+            // on its own afterwards.
+            const Transform& t = Bundles()[0]->transform();
+            EXPECT_EQ(t.position(), kCharacterAt);
+            EXPECT_EQ(t.localScale(), Math::Zero);
+            EXPECT_NEAR(std::abs(glm::dot(t.rotation(), Math::Euler(-90, 0, 0))), 1.0f, 1e-6f);
+        }
 
         RunUntil([] { return false; }, 30); // catches up, one per measurement, then stops
         auto bundles = Bundles();
         ASSERT_EQ(bundles.size(), 3u);
         for (int i = 0; i < 3; ++i) {
             SCOPED_TRACE(i);
-            const Transform& t = bundles[i]->transform();
             EXPECT_EQ(bundles[i]->count, i);
             EXPECT_EQ(bundles[i]->transformPoints, checker.baseTransformPoint.get());
-            EXPECT_EQ(t.position(), kCharacterAt);
-            EXPECT_EQ(t.localScale(), Math::Zero);
-            EXPECT_NEAR(std::abs(glm::dot(t.rotation(), Math::Euler(-90, 0, 0))), 1.0f, 1e-6f);
         }
         EXPECT_EQ(CountLines("CIMMM"), 3);
         EXPECT_EQ(checker.multiplier, 4);
