@@ -112,10 +112,14 @@ void Bank(platform::Scene& scene) {
     CharacterUpgrade& bank = Station(scene, "Bank", 1, kGold, root);
     bank.isBank = true;
     // The vault the pile sinks into; what sinks below it is put away after the delivery.
-    auto& lid =
-        Part(PrimitiveType::Cube, "VaultLid", kDark, bank.transform(), {0, 0.03f, 0}, {1.3f, 0.04f, 1.3f});
-    lid.transform().SetSiblingIndex(0);
-    Part(PrimitiveType::Cube, "Rim", kGold, lid.transform(), {0, 0.2f, 0}, {1.1f, 0.5f, 1.1f});
+    auto& lid = Group(bank.transform(), "VaultLid", {0, 0, 0});
+    Part(PrimitiveType::Cube, "Opening", kDark, lid.transform(), {0, 0.03f, 0}, {1.3f, 0.04f, 1.3f});
+    for (float side : {-1.0f, 1.0f}) {
+        Part(PrimitiveType::Cube, "Rim", kGold, lid.transform(), {side * 0.7f, 0.08f, 0},
+             {0.12f, 0.14f, 1.52f});
+        Part(PrimitiveType::Cube, "Rim", kGold, lid.transform(), {0, 0.08f, side * 0.7f},
+             {1.28f, 0.14f, 0.12f});
+    }
     Transform& picture = Sign(*root, {0.85f, 0.65f, 0.15f, 1});
     for (int i = 0; i < 3; ++i)
         Part(PrimitiveType::Cylinder, "Coin", kGold, picture,
