@@ -228,7 +228,12 @@ void CharacterController::OnTriggerStay(platform::Collider& other) {
 }
 
 void CharacterController::OnTriggerExit(platform::Collider& other) {
-    if (other.object().CompareTag("BaseElement")) LeaveStation(other);
+    if (other.object().CompareTag("BaseElement")) {
+        // Decided at the next step, once the stays have told whether another collider is inside.
+        for (StationZone& record : stationZones_) {
+            if (record.zone.get() == &other.object()) record.leaving = true;
+        }
+    }
     if (other.object().CompareTag("Grass")) ExitGrass();
 }
 

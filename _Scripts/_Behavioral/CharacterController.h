@@ -201,6 +201,8 @@ public:
     void Start() override;
     void OnDisable() override;
     void Update() override;
+    /// Leaves the station zones the last physics step left.
+    void FixedUpdate() override;
     void OnTriggerEnter(platform::Collider& other) override;
     void OnTriggerStay(platform::Collider& other) override;
     void OnTriggerExit(platform::Collider& other) override;
@@ -283,21 +285,24 @@ private:
 
     // --- stations ----------------------------------------------------------------------------
     // The character's feet and its mower (or, later, its own box) may both be inside one zone:
-    // a zone is left only when the last of them leaves, and it dwells once per physics step.
+    // it dwells once per physics step, and one of them leaving is a leave only when no other
+    // is still inside, which the stays of that same step tell (a collider switched off sends
+    // its own side no exit at all, so counting enters and exits would go stale).
     struct StationZone {
         platform::Ref<platform::SceneObject> zone;
-        int contacts = 0;
         float lastStep = -1;
+        bool leaving = false;
         bool ringMissingTold = false;
     };
     std::vector<StationZone> stationZones_;
 
-    /// Remembers the station and counts one more of the character's colliders inside it.
+    /// Remembers the station.
     void EnterStation(platform::Collider& zone);
     /// The dwell: the counter, the ring, the entry after a third of a second, the current call.
     void DwellInStation(platform::Collider& zone);
-    /// The last of the character's colliders left the zone: counter and ring back to 0.
-    void LeaveStation(platform::Collider& zone);
+    /// Leaves the zones that one of the character's colliders left in the last step and none
+    /// still touches: counter and ring back to 0, and the station's exit.
+    void LeaveStations();
     StationZone& ZoneRecord(platform::SceneObject& zone);
     /// Sets the fill of the zone's ring (child 2 of child 0 of child 1 of the zone's parent).
     void SetRingFill(StationZone& record, float amount);

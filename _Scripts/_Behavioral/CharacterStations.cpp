@@ -52,11 +52,12 @@ CharacterController::StationZone& CharacterController::ZoneRecord(platform::Scen
 
 void CharacterController::EnterStation(platform::Collider& zone) {
     characterUpgrade = zone.object().GetComponent<CharacterUpgrade>();
-    ZoneRecord(zone.object()).contacts += 1;
+    ZoneRecord(zone.object()).leaving = false;
 }
 
 void CharacterController::DwellInStation(platform::Collider& zone) {
     StationZone& record = ZoneRecord(zone.object());
+    record.leaving = false;
     if (record.lastStep == platform::Time::fixedTime) return;
     record.lastStep = platform::Time::fixedTime;
     BehaviorClass* station = zone.object().GetComponent<BehaviorClass>();
@@ -72,15 +73,20 @@ void CharacterController::DwellInStation(platform::Collider& zone) {
     if (isEntered && station) station->CurrentBehavior();
 }
 
-void CharacterController::LeaveStation(platform::Collider& zone) {
-    StationZone& record = ZoneRecord(zone.object());
-    record.contacts = std::max(0, record.contacts - 1);
-    if (record.contacts > 0) return;
-    record.lastStep = -1;
-    secCounter = 0;
-    isEntered = false;
-    if (BehaviorClass* station = zone.object().GetComponent<BehaviorClass>()) station->ExitBehavior();
-    SetRingFill(record, 0);
+void CharacterController::FixedUpdate() { LeaveStations(); }
+
+void CharacterController::LeaveStations() {
+    for (StationZone& record : stationZones_) {
+        if (!record.leaving) continue;
+        record.leaving = false;
+        record.lastStep = -1;
+        secCounter = 0;
+        isEntered = false;
+        platform::SceneObject* zone = record.zone.get();
+        if (!zone) continue;
+        if (BehaviorClass* station = zone->GetComponent<BehaviorClass>()) station->ExitBehavior();
+        SetRingFill(record, 0);
+    }
 }
 
 void CharacterController::SetRingFill(StationZone& record, float amount) {
