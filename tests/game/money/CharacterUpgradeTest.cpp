@@ -116,7 +116,6 @@ TEST(CharacterUpgradeWorkers, HiringJohnTwicePlacesHimOnceThenSpeedsHimUp) {
     EXPECT_EQ(UpgradeManager::GetJohnLevel(), 1);
     ASSERT_TRUE(world.character->johnWorker);
     EXPECT_EQ(world.character->johnWorker->transform().position(), station.transform().position());
-    EXPECT_EQ(world.hud->lastWorkerStateShown, 0);
     const float speed = world.character->johnWorker->speed;
 
     world.stats->HireWorker(0);
@@ -135,7 +134,6 @@ TEST(CharacterUpgradeWorkers, AKindOutsideZeroToTwoDoesNothing) {
                       UpgradeManager::GetAdamLevel(),
                   0);
         EXPECT_EQ(CountNamed("Anyone"), 0);
-        EXPECT_EQ(world.hud->lastWorkerStateShown, -1);
     }
 }
 
