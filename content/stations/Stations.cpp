@@ -121,10 +121,11 @@ void Bank(platform::Scene& scene) {
              {1.28f, 0.14f, 0.12f});
     }
     Transform& picture = Sign(*root, {0.85f, 0.65f, 0.15f, 1});
-    for (int i = 0; i < 3; ++i)
-        Part(PrimitiveType::Cylinder, "Coin", kGold, picture,
-             {-0.15f + 0.15f * static_cast<float>(i), -0.3f + 0.22f * static_cast<float>(i), -0.02f},
-             {0.5f, 0.04f, 0.5f}, {90, 0, 0});
+    // One big coin with a stamped rim.
+    Part(PrimitiveType::Cylinder, "Coin", kGold, picture, {0, 0, -0.02f}, {0.95f, 0.04f, 0.95f}, {90, 0, 0});
+    Part(PrimitiveType::Cylinder, "Stamp", {0.80f, 0.55f, 0.10f, 1}, picture, {0, 0, -0.05f},
+         {0.65f, 0.02f, 0.65f}, {90, 0, 0});
+    Part(PrimitiveType::Cylinder, "Face", kGold, picture, {0, 0, -0.065f}, {0.5f, 0.02f, 0.5f}, {90, 0, 0});
 }
 
 void WorkerStation(platform::Scene& scene) {
