@@ -25,46 +25,15 @@
 #include "platform/render/PaintCanvas.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/store/Preferences.h"
+#include "tests/content/GardenSceneFixture.h"
 
 using platform::Vector3;
 
 namespace {
 
-/// A trigger box's footprint on the ground, in world units.
-struct Footprint {
-    float minX, maxX, minZ, maxZ;
-    [[nodiscard]] float GapTo(const Footprint& o) const {
-        const float dx = std::max(o.minX - maxX, minX - o.maxX);
-        const float dz = std::max(o.minZ - maxZ, minZ - o.maxZ);
-        return std::max(dx, dz); // below zero: they overlap
-    }
-    [[nodiscard]] bool Contains(const Vector3& p) const {
-        return p.x >= minX && p.x <= maxX && p.z >= minZ && p.z <= maxZ;
-    }
-};
-
-Footprint FootprintOf(const platform::BoxCollider& box) {
-    const platform::Transform& t = box.transform();
-    const Vector3 centre = t.TransformPoint(box.center());
-    const Vector3 half = box.size() * t.lossyScale() * 0.5f; // the garden's boxes are not turned
-    return {centre.x - half.x, centre.x + half.x, centre.z - half.z, centre.z + half.z};
-}
-
-class GardenSceneTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        platform::Log::SetEcho(false);
-        platform::Log::Clear();
-        EventManager::ClearAll();
-        platform::AddStandardModules(engine);
-        AddBuildScenes(engine.scenes());
-        engine.Start(2);
-        engine.Frame();
-    }
-    void TearDown() override { EventManager::ClearAll(); }
-
-    platform::Engine engine;
-};
+using GardenSceneTest = gardentest::GardenSceneFixture;
+using gardentest::Footprint;
+using gardentest::FootprintOf;
 
 } // namespace
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "BuildList.h"
 #include "Garden/Scripts/GrassPatchActivator.h"
 #include "Garden/Scripts/PercentageChecker.h"
 #include "_Behavioral/AIWorkerBehavior.h"
@@ -16,9 +15,6 @@
 #include "_Behavioral/StackManager.h"
 #include "_Behavioral/Upgrades/CharacterUpgrade.h"
 #include "_Behavioral/Upgrades/MarketBehavior.h"
-#include "_Statics/EventManager.h"
-#include "platform/app/Engine.h"
-#include "platform/app/StandardModules.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneList.h"
@@ -27,44 +23,16 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/store/Preferences.h"
 #include "platform/ui/Image.h"
+#include "tests/content/GardenSceneFixture.h"
 
-namespace {
-
-class StationsContentTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        platform::Log::SetEcho(false);
-        platform::Log::Clear();
-        EventManager::ClearAll();
-        platform::AddStandardModules(engine);
-        AddBuildScenes(engine.scenes());
-        engine.Start(2);
-        engine.Frame();
-    }
-    void TearDown() override { EventManager::ClearAll(); }
-
-    platform::Engine engine;
-};
-
-// The zone's footprint on the ground (stations are not turned or scaled).
-struct Box {
-    float minX, maxX, minZ, maxZ;
-};
-Box FootprintOf(const platform::BoxCollider& box) {
-    const platform::Vector3 c = box.transform().TransformPoint(box.center());
-    const platform::Vector3 h = box.size() * 0.5f;
-    return {c.x - h.x, c.x + h.x, c.z - h.z, c.z + h.z};
-}
-float Gap(const Box& a, const Box& b) {
-    return std::max(std::max(b.minX - a.maxX, a.minX - b.maxX), std::max(b.minZ - a.maxZ, a.minZ - b.maxZ));
-}
-
-} // namespace
+using StationsContentTest = gardentest::GardenSceneFixture;
+using gardentest::Footprint;
+using gardentest::FootprintOf;
 
 TEST_F(StationsContentTest, EveryStationHasItsZoneRingAndFlags) {
     const auto stations = platform::FindObjectsOfType<BehaviorClass>();
     ASSERT_EQ(stations.size(), 5u) << "upgrade, bank, worker, butterfly, market";
-    std::vector<Box> zones;
+    std::vector<Footprint> zones;
     for (const BehaviorClass* station : stations) {
         const platform::SceneObject& zone = station->object();
         SCOPED_TRACE(zone.Path());
@@ -78,7 +46,7 @@ TEST_F(StationsContentTest, EveryStationHasItsZoneRingAndFlags) {
     }
     for (std::size_t i = 0; i < zones.size(); ++i)
         for (std::size_t j = i + 1; j < zones.size(); ++j)
-            EXPECT_GT(Gap(zones[i], zones[j]), 1.0f) << i << " and " << j << " share no dwell";
+            EXPECT_GT(zones[i].GapTo(zones[j]), 1.0f) << i << " and " << j << " share no dwell";
 
     const auto upgrades = platform::FindObjectsOfType<CharacterUpgrade>();
     ASSERT_EQ(upgrades.size(), 4u);
