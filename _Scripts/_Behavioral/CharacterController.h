@@ -30,7 +30,6 @@
 
 namespace platform {
 class Animator;
-class Image;
 class Transform;
 class ArmIK;
 class BoxCollider;
@@ -40,7 +39,6 @@ class SceneObject;
 } // namespace platform
 
 class AIWorkerBehavior;
-class BehaviorClass;
 class AITransformPointRefferer;
 class AreaDataHolder;
 class CharacterUpgrade;
