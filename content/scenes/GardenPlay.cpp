@@ -4,6 +4,7 @@
 #include "_Behavioral/CharacterController.h"
 #include "_Behavioral/FloatingJoystick.h"
 #include "_Behavioral/PlayerStats.h"
+#include "_Behavioral/Upgrades/CharacterUpgrade.h"
 #include "content/art/GeneratedSprites.h"
 #include "content/characters/CharacterTemplate.h"
 #include "content/props/Helpers.h"
@@ -111,6 +112,9 @@ void BuildGardenPlay(platform::Scene& scene, const GardenStage& stage) {
         auto* probe = character.transform().Find("ModelHolder/Gear/LawnMower/TerrainProbe");
         if (bend && probe) bend->object().GetComponent<TerrainGrassBend>()->mower = probe;
     }
+    // The HUD's butterfly buttons buy through the butterfly station the character knows.
+    if (auto* zone = scene.FindPath("ButterflyStation/Zone"))
+        character.GetComponent<CharacterController>()->animalZone = zone->GetComponent<CharacterUpgrade>();
     FollowCamera(scene, character);
     Joystick(scene);
 }

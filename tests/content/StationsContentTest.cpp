@@ -60,6 +60,9 @@ TEST_F(StationsContentTest, EveryStationHasItsZoneRingAndFlags) {
         if (u->isBank) EXPECT_GE(u->transform().childCount(), 1) << "the vault lid";
     }
     EXPECT_EQ(banks + workers + animals, 3);
+    const auto* character = platform::FindObjectOfType<CharacterController>();
+    ASSERT_TRUE(character && character->animalZone);
+    EXPECT_TRUE(character->animalZone->isAnimal) << "the butterfly buttons buy through it";
     const auto* market = platform::FindObjectOfType<MarketBehavior>();
     ASSERT_TRUE(market);
     EXPECT_GE(market->transform().childCount(), 1) << "the crate";
