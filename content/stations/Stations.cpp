@@ -31,7 +31,8 @@ namespace {
 constexpr float kStationsX = 3.5f;
 constexpr float kFirstStationZ = 14.5f;
 constexpr float kStationStep = 4;
-const Vector3 kMarketAt{-13.5f, 0, -8.5f};
+// West of the gate path, its stand against the fence: the way along the fence stays free.
+const Vector3 kMarketAt{-13.6f, 0, -8.3f};
 constexpr float kZoneSize = 2.2f;
 constexpr float kRingRadius = 1.25f;
 constexpr int kRingTiles = 18;
@@ -156,24 +157,27 @@ void ButterflyStation(platform::Scene& scene) {
     Part(PrimitiveType::Cube, "Body", kDark, picture, {0, -0.05f, -0.02f}, {0.08f, 0.8f, 0.05f});
 }
 
-// A stand with a striped awning and the crate the sold bundles drop into.
+// A stand with a striped awning on the zone's west side, facing the lawn, and the crate the
+// sold bundles drop into.
 void Market(platform::Scene& scene) {
     auto& root = scene.CreateObject("Market");
     root.transform().SetPosition(kMarketAt);
     auto& zone = Zone(root);
     zone.AddComponent<MarketBehavior>();
-    auto& crate = Group(zone.transform(), "Crate", {0, 0.5f, 1.9f});
+    auto& crate = Group(zone.transform(), "Crate", {-1.9f, 0.5f, 0});
     Ring(root, {0.95f, 0.45f, 0.25f, 1});
-    auto& stand = Group(root.transform(), "Stand", {0, 0, 1.9f});
-    SolidPart(PrimitiveType::Cube, "Counter", {0.70f, 0.50f, 0.30f, 1}, stand.transform(), {0, 0.45f, 0.2f},
+    auto& stand = Group(root.transform(), "Stand", {-1.9f, 0, 0});
+    stand.transform().SetLocalEulerAngles({0, 90, 0});
+    SolidPart(PrimitiveType::Cube, "Counter", {0.70f, 0.50f, 0.30f, 1}, stand.transform(), {0, 0.45f, -0.2f},
               {2.4f, 0.9f, 0.8f});
     Part(PrimitiveType::Cube, "CrateBox", {0.80f, 0.62f, 0.38f, 1}, crate.transform(), {0, 0.35f, 0},
-         {0.9f, 0.3f, 0.7f});
+         {0.7f, 0.3f, 0.9f});
     for (float x : {-1.1f, 1.1f})
-        SolidPart(PrimitiveType::Cube, "Pole", kPost, stand.transform(), {x, 1.2f, 0.5f}, {0.1f, 2.4f, 0.1f});
+        SolidPart(PrimitiveType::Cube, "Pole", kPost, stand.transform(), {x, 1.2f, -0.5f},
+                  {0.1f, 2.4f, 0.1f});
     for (int i = 0; i < 6; ++i)
         Part(PrimitiveType::Cube, "Awning", i % 2 ? kWhite : Color{0.90f, 0.25f, 0.25f, 1}, stand.transform(),
-             {-1.0f + 0.4f * static_cast<float>(i), 2.45f, 0.3f}, {0.4f, 0.08f, 1.2f}, {-15, 0, 0});
+             {-1.0f + 0.4f * static_cast<float>(i), 2.45f, -0.3f}, {0.4f, 0.08f, 1.2f}, {15, 0, 0});
 }
 
 } // namespace
