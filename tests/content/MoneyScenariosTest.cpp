@@ -5,7 +5,6 @@
 #include "platform/core/Log.h"
 #include "tests/support/GameRun.h"
 
-
 namespace {
 testsupport::GameRun PlayScenario(const char* name) {
     return testsupport::PlayGameScenario(testsupport::ShippedScenario(name));
