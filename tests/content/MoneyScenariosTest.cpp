@@ -12,19 +12,30 @@ testsupport::GameRun PlayScenario(const char* name) {
 int Children(const nlohmann::json& probe) { return probe["children"].get<int>(); }
 } // namespace
 
-TEST(MoneyScenarios, TheLoopCarriesTwoPilesToTheBankAndVisitsTheStations) {
+TEST(MoneyScenarios, TheLoopPaysTwoPilesInBuysABiggerBladeAndHiresJohn) {
     const auto run = PlayScenario("money-loop.txt");
     ASSERT_EQ(run.exitCode, 0);
-    ASSERT_GE(run.printed.size(), 4u);
-    const int firstPile = Children(run.printed[0]);
-    EXPECT_GE(firstPile, 5) << "at least five bales on the back";
+    ASSERT_EQ(run.printed.size(), 7u) << "three piles, two sheets, John, a dump";
+    const int greens = Children(run.printed[0]);
+    EXPECT_GE(greens, 5) << "at least five bales on the back";
     EXPECT_EQ(Children(run.printed[1]), 0) << "the bank took the whole pile";
-    EXPECT_GE(Children(run.printed[2]), 5) << "a second pile, of gold";
+    const int golds = Children(run.printed[2]);
+    EXPECT_GE(golds, 5) << "a second pile, from the gold area";
+    EXPECT_FLOAT_EQ(run.printed[3]["position"][1].get<float>(), run.printed[4]["position"][1].get<float>());
+    EXPECT_GT(run.printed[3]["position"][1].get<float>(), 0.0f) << "each station slid its panel up";
+
+    const auto& john = run.printed[5];
+    EXPECT_EQ(john["probe"], "John");
+    EXPECT_FLOAT_EQ(john["position"][0].get<float>(), 3.5f) << "placed at the worker station";
+    EXPECT_FLOAT_EQ(john["position"][2].get<float>(), 22.5f);
+
+    const auto& prefs = run.printed[6]["prefs"];
+    EXPECT_EQ(prefs["TotalCoin"], 25 * greens + 50 * golds - 150 - 300) << "earned, then the blade and John";
+    EXPECT_EQ(prefs["SawBladeSizeMoney"], 2 * 150 + 20);
+    EXPECT_EQ(prefs["JohnWorkerCount"], 1);
+    EXPECT_EQ(prefs["JohnMoney"], 600);
     EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
     EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
-
-    const auto& prefs = run.printed.back()["prefs"];
-    EXPECT_GE(prefs["TotalCoin"].get<int>(), 450) << "enough for the blade and John";
 }
 
 TEST(MoneyScenarios, TheMarketSellsThePileOneBundleAtATime) {
