@@ -5,6 +5,7 @@
 #include "MoneyWorld.h"
 #include "_Behavioral/Upgrades/MarketBehavior.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Image.h"
 
 using moneytest::MoneyWorld;
 
@@ -46,6 +47,19 @@ TEST(MarketBehavior, SellsThePileOneBundleAtATimeForTheirOwnValues) {
         EXPECT_FALSE(bundle->object().activeSelf());
     EXPECT_EQ(world.stats->dollarAmount, 2) << "the counters are the bank's";
     EXPECT_EQ(world.stats->goldAmount, 2);
+}
+
+TEST(MarketBehavior, EachSaleLowersTheCarriedMoneyBarAsTheBankDoes) {
+    MarketWorld world;
+    const platform::Image& bar =
+        *world.hud->moneyCollectFillBar->transform().GetChild(0).object().GetComponent<platform::Image>();
+    EXPECT_NEAR(bar.fillAmount(), 0.4f, 1e-5f) << "four bundles of ten";
+    world.StandAt({0, 0, 0});
+    world.RunUntilPile(3);
+    EXPECT_NEAR(bar.fillAmount(), 0.3f, 1e-5f);
+    world.RunUntilPile(0);
+    world.Run(0.5);
+    EXPECT_NEAR(bar.fillAmount(), 0.0f, 1e-5f) << "an empty back shows an empty bar";
 }
 
 TEST(MarketBehavior, LeavingLetsTheDropsUnderWayLandAndSellsNoMore) {
