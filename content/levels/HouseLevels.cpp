@@ -5,6 +5,7 @@
 
 #include "QuestManager.h"
 #include "_Behavioral/LevelQuests.h"
+#include "_Behavioral/Quests/GrassQuest.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Template.h"
 
@@ -29,12 +30,24 @@ constexpr std::array<HouseLevel, 3> kHouses{{
      {"Mow the lawn", "Empty the garage", "Tile the hall", "Build the terrace walls", "Set up the lounge"}},
 }};
 
+// Every stage has three gardens of sixteen grass turners, and each turner is one unit of the
+// lawn's work (a content test holds the two together).
+constexpr float kGrassUnitsPerStage = 48;
+
+QuestManager& MowingQuest(platform::SceneObject& questObject) {
+    auto& quest = questObject.AddComponent<GrassQuest>();
+    quest.grassNumber = kGrassUnitsPerStage;
+    return quest;
+}
+
 void BuildHouse(const HouseLevel& house, platform::SceneObject& root) {
     auto& levelQuests = root.AddComponent<LevelQuests>();
     levelQuests.levelMoney = house.levelMoney;
     for (std::size_t i = 0; i < house.captions.size(); ++i) {
         auto& questObject = root.AddChild("Quest" + std::to_string(i));
-        auto& quest = questObject.AddComponent<QuestManager>();
+        // The lawn comes first on every level; the house's own quests are captions until
+        // their work is built.
+        QuestManager& quest = i == 0 ? MowingQuest(questObject) : questObject.AddComponent<QuestManager>();
         quest.questText = house.captions[i];
         levelQuests.quests.emplace_back(&quest);
     }

@@ -14,6 +14,8 @@
 #include "_Behavioral/CharacterController.h"
 #include "_Behavioral/GrassMonetTurner.h"
 #include "_Behavioral/PlayerStats.h"
+#include "_Behavioral/Quests/GrassQuest.h"
+#include "_Managers/LevelManager.h"
 #include "_Statics/EventManager.h"
 #include "platform/app/Engine.h"
 #include "platform/app/StandardModules.h"
@@ -82,6 +84,31 @@ TEST_F(GardenSceneTest, TheTurnersFillTheLevelsProgressGoalExactly) {
     character->SetLevelEndPercentage();
     const auto turners = platform::FindObjectsOfType<GrassMonetTurner>();
     EXPECT_EQ(character->levelEndPercentageChecker, static_cast<float>(turners.size()));
+}
+
+TEST_F(GardenSceneTest, ClearingEveryTurnerEndsTheLawnsQuestAndPutsTheMowerAway) {
+    engine.RunFor(1.0); // the first run's game start, and its first quest half a second later
+    auto* character = platform::FindObjectOfType<CharacterController>();
+    auto* levels = platform::FindObjectOfType<LevelManager>();
+    ASSERT_NE(character, nullptr);
+    ASSERT_NE(levels, nullptr);
+    ASSERT_FALSE(levels->quests.empty());
+    ASSERT_NE(dynamic_cast<GrassQuest*>(levels->quests[0].get()), nullptr);
+    const auto turners = platform::FindObjectsOfType<GrassMonetTurner>();
+    EXPECT_EQ(character->levelEndPercentageChecker, static_cast<float>(turners.size()))
+        << "the lawn's goal is every turner of the stage";
+
+    for (std::size_t i = 0; i + 1 < turners.size(); ++i)
+        character->IncreaseLevelProgress();
+    engine.RunFor(1.5);
+    EXPECT_EQ(levels->questNumber, 0) << "one turner short of the goal";
+    character->IncreaseLevelProgress();
+    engine.RunFor(1.5);
+    EXPECT_EQ(levels->questNumber, 1);
+    EXPECT_EQ(platform::FindObjectOfType<PlayerStats>()->levelPassCounter, 0);
+    auto* ownBox = character->GetComponent<platform::BoxCollider>();
+    ASSERT_NE(ownBox, nullptr);
+    EXPECT_TRUE(ownBox->enabled()) << "the mower is put away and the character's own box takes over";
 }
 
 TEST_F(GardenSceneTest, TheCharacterStartsOnTheLawnsEdgeFacingIntoIt) {
