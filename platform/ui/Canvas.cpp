@@ -7,20 +7,35 @@
 
 namespace platform {
 
+namespace {
+std::vector<Canvas*>& WorldList() {
+    static std::vector<Canvas*> list;
+    return list;
+}
+} // namespace
+
 Canvas::Canvas(CanvasDef def) : def_(def) {
     // A zero reference side would divide by zero in every conversion.
     def_.referenceResolution = glm::max(def_.referenceResolution, Vector2{1, 1});
 }
 
+// However the scene ends, a freed canvas must not stay on the list the renderer walks.
+Canvas::~Canvas() { std::erase(WorldList(), this); }
+
 Canvas* Canvas::Of(const SceneObject& object) { return object.GetComponentInParent<Canvas>(); }
 
 float Canvas::scaleFactor() const noexcept {
+    if (worldSpace()) return 1;
     const Vector2 screen = Input::screenSize();
     return def_.match == CanvasMatch::Height ? screen.y / def_.referenceResolution.y
                                              : screen.x / def_.referenceResolution.x;
 }
 
-Vector2 Canvas::size() const noexcept { return Input::screenSize() / scaleFactor(); }
+Vector2 Canvas::size() const noexcept {
+    return worldSpace() ? def_.referenceResolution : Input::screenSize() / scaleFactor();
+}
+
+const std::vector<Canvas*>& Canvas::WorldCanvases() noexcept { return WorldList(); }
 
 Vector2 Canvas::ScreenToCanvas(Vector2 screen) const noexcept {
     const float k = scaleFactor();
@@ -33,11 +48,18 @@ Vector2 Canvas::CanvasToScreen(Vector2 canvas) const noexcept {
 }
 
 void Canvas::Refresh() {
-    if (transform().parent()) return; // a nested canvas is placed by its parents
+    // A nested canvas is placed by its parents, a world canvas by content.
+    if (worldSpace() || transform().parent()) return;
     const Vector2 half = size() * 0.5f;
     transform().SetLocalPosition({half.x, half.y, 0});
 }
 
 void Canvas::Awake() { Refresh(); }
+
+void Canvas::OnEnable() {
+    if (worldSpace()) WorldList().push_back(this);
+}
+
+void Canvas::OnDisable() { std::erase(WorldList(), this); }
 
 } // namespace platform

@@ -43,7 +43,7 @@ template <typename Visit> void WalkCanvases(Visit visit) {
     if (!scene) return;
     for (SceneObject* root : scene->roots()) {
         Canvas* canvas = root->GetComponent<Canvas>();
-        if (!canvas || !canvas->isActiveAndEnabled()) continue;
+        if (!canvas || !canvas->isActiveAndEnabled() || canvas->worldSpace()) continue;
         auto perObject = [&](SceneObject& object) { visit(*canvas, object); };
         Walk(*root, perObject);
     }
@@ -98,14 +98,26 @@ bool UI::ClickPath(std::string_view path) {
     return true;
 }
 
+namespace {
+void AddDrawn(SceneObject& object, std::vector<Graphic*>& out) {
+    for (const auto& c : object.components()) {
+        auto* graphic = dynamic_cast<Graphic*>(c.get());
+        if (graphic && graphic->isActiveAndEnabled() && graphic->rect()) out.push_back(graphic);
+    }
+}
+} // namespace
+
 std::vector<Graphic*> UI::DrawList() {
     std::vector<Graphic*> out;
-    WalkCanvases([&](const Canvas&, SceneObject& object) {
-        for (const auto& c : object.components()) {
-            auto* graphic = dynamic_cast<Graphic*>(c.get());
-            if (graphic && graphic->isActiveAndEnabled() && graphic->rect()) out.push_back(graphic);
-        }
-    });
+    WalkCanvases([&](const Canvas&, SceneObject& object) { AddDrawn(object, out); });
+    return out;
+}
+
+std::vector<Graphic*> UI::DrawList(const Canvas& canvas) {
+    std::vector<Graphic*> out;
+    if (!canvas.isActiveAndEnabled()) return out;
+    auto visit = [&](SceneObject& object) { AddDrawn(object, out); };
+    Walk(canvas.object(), visit);
     return out;
 }
 

@@ -2,9 +2,10 @@
 // UI: questions about the canvases of the loaded scene as a whole — what the pointer hits,
 // what is drawn in which order — and the scenario's `click PATH`.
 //
-// Only canvases on root objects are looked at (see Canvas.h); within them, objects are visited
-// in hierarchy order, depth first, and later ones are on top. Inactive objects and disabled
-// components take no part.
+// Only screen canvases on root objects are looked at (see Canvas.h); within them, objects are
+// visited in hierarchy order, depth first, and later ones are on top. Inactive objects and
+// disabled components take no part. World canvases are drawn by the renderer inside the scene
+// (DrawList of one canvas) and never hit.
 
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 
 namespace platform {
 
+class Canvas;
 class Graphic;
 class SceneObject;
 
@@ -29,8 +31,11 @@ public:
     /// as a finger. False (and nothing queued) when there is no input system, no object at the
     /// path, or it is not a visible, interactable, uncovered button.
     static bool ClickPath(std::string_view path);
-    /// Every active graphic of the loaded scene's canvases, back to front.
+    /// Every active graphic of the loaded scene's screen canvases, back to front.
     [[nodiscard]] static std::vector<Graphic*> DrawList();
+    /// Every active graphic under `canvas` (a world canvas, say), back to front; empty while
+    /// the canvas is disabled or inactive.
+    [[nodiscard]] static std::vector<Graphic*> DrawList(const Canvas& canvas);
     /// Adds "text", "fill" and "interactable" to probe lines of UI elements that have them.
     /// Safe to call more than once.
     static void RegisterProbeFields();

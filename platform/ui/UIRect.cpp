@@ -39,11 +39,16 @@ Vector2 UIRect::size() const {
 Vector2 UIRect::localMin() const { return -def_.pivot * size(); }
 Vector2 UIRect::localMax() const { return (Vector2{1, 1} - def_.pivot) * size(); }
 
-std::array<Vector2, 4> UIRect::CanvasCorners() const {
+std::array<Vector3, 4> UIRect::WorldCorners() const {
     const Vector2 lo = localMin(), hi = localMax();
     const Transform& t = transform();
-    return {XY(t.TransformPoint({lo.x, lo.y, 0})), XY(t.TransformPoint({lo.x, hi.y, 0})),
-            XY(t.TransformPoint({hi.x, hi.y, 0})), XY(t.TransformPoint({hi.x, lo.y, 0}))};
+    return {t.TransformPoint({lo.x, lo.y, 0}), t.TransformPoint({lo.x, hi.y, 0}),
+            t.TransformPoint({hi.x, hi.y, 0}), t.TransformPoint({hi.x, lo.y, 0})};
+}
+
+std::array<Vector2, 4> UIRect::CanvasCorners() const {
+    const auto world = WorldCorners();
+    return {XY(world[0]), XY(world[1]), XY(world[2]), XY(world[3])};
 }
 
 Vector2 UIRect::CanvasCenter() const {

@@ -56,6 +56,9 @@ public:
     /// The four corners in canvas space (bottom left, top left, top right, bottom right),
     /// after the scale and rotation of the element and its parents.
     [[nodiscard]] std::array<Vector2, 4> CanvasCorners() const;
+    /// The same corners as world points: canvas space with z for a screen canvas, the scene's
+    /// world for an element of a world canvas.
+    [[nodiscard]] std::array<Vector3, 4> WorldCorners() const;
     /// The centre of the rectangle in canvas space.
     [[nodiscard]] Vector2 CanvasCenter() const;
     /// The corners in screen pixels from the top left (same order); zeros without a canvas.

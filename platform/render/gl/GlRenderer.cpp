@@ -45,6 +45,7 @@ void GlRenderer::DrawView(const RenderView& view) {
     frame_->Bind();
     // The first camera of the frame clears the screen to its background; later ones draw over it.
     scene_->Draw(view, !screenCleared_);
+    ui_->DrawWorld(view);
     screenCleared_ = true;
 }
 

@@ -5,6 +5,8 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderBackend.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/gl/GlDevice.h"
 #include "platform/render/gl/detail/Gl.h"
@@ -18,15 +20,22 @@ namespace platform {
 
 namespace {
 
-// Screen corners of a rectangle (bottom left, top left, top right, bottom right) and the
-// point at (u, v) in 0..1 of it, x right and y up.
+// Corners of a rectangle (bottom left, top left, top right, bottom right) in the space it is
+// drawn in — screen pixels, or the world for a world canvas — and the point at (u, v) in 0..1
+// of it, x right and y up.
 struct Quad {
-    std::array<Vector2, 4> corners;
+    std::array<Vector3, 4> corners;
     [[nodiscard]] Vector3 At(float u, float v) const {
-        const Vector2 p = corners[0] + (corners[3] - corners[0]) * u + (corners[1] - corners[0]) * v;
-        return {p.x, p.y, 0};
+        return corners[0] + (corners[3] - corners[0]) * u + (corners[1] - corners[0]) * v;
     }
 };
+
+Quad ScreenQuad(const UIRect& rect) {
+    const auto c = rect.ScreenCorners();
+    return {{Vector3{c[0], 0}, Vector3{c[1], 0}, Vector3{c[2], 0}, Vector3{c[3], 0}}};
+}
+
+Quad WorldQuad(const UIRect& rect) { return {rect.WorldCorners()}; }
 
 TextJustify JustifyOf(TextAlignment a) {
     switch (a) {
@@ -59,6 +68,44 @@ GlUiPass::GlUiPass(GlDevice& device, std::filesystem::path font)
 
 GlUiPass::~GlUiPass() = default;
 
+void GlUiPass::DrawWorld(const RenderView& view) {
+    const std::vector<Canvas*>& canvases = Canvas::WorldCanvases();
+    if (canvases.empty() || !view.camera) return;
+    bool begun = false;
+    batchTexture_ = 0;
+    for (const Canvas* canvas : canvases) {
+        const int layer = canvas->object().layer();
+        if (layer < 0 || layer >= 32 || !(view.camera->cullingMask >> layer & 1u)) continue;
+        for (const Graphic* graphic : UI::DrawList(*canvas)) {
+            if (!begun) {
+                // Inside the scene: hidden behind what stands in front, without hiding anything
+                // itself (rings are flat and see-through at their edges).
+                glEnable(GL_DEPTH_TEST);
+                glDepthMask(GL_FALSE);
+                glDisable(GL_CULL_FACE);
+                glEnable(GL_BLEND);
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                device_.UseSurface(view.projection * view.view, GlLighting{});
+                begun = true;
+            }
+            AddGraphic(*graphic, true);
+        }
+    }
+    Flush();
+    if (!begun) return;
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+}
+
+void GlUiPass::AddGraphic(const Graphic& graphic, bool world) {
+    if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+        AddImage(*image, (world ? WorldQuad(*image->rect()) : ScreenQuad(*image->rect())).corners);
+    } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+        AddText(*text, world);
+    }
+}
+
 void GlUiPass::Draw(int width, int height) {
     ++frame_;
     const std::vector<Graphic*> graphics = UI::DrawList();
@@ -73,24 +120,19 @@ void GlUiPass::Draw(int width, int height) {
         glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f, -1.0f, 1.0f);
     device_.UseSurface(pixels, GlLighting{});
     batchTexture_ = 0;
-    for (const Graphic* graphic : graphics) {
-        if (const auto* image = dynamic_cast<const Image*>(graphic)) {
-            AddImage(*image);
-        } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
-            AddText(*text);
-        }
-    }
+    for (const Graphic* graphic : graphics)
+        AddGraphic(*graphic, false);
     Flush();
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
 }
 
-void GlUiPass::AddImage(const Image& image) {
+void GlUiPass::AddImage(const Image& image, const std::array<Vector3, 4>& corners) {
+    const Quad quad{corners};
     const Color color = image.drawColor();
     if (color.a <= 0) return;
     const std::vector<Vector2> shape = image.FilledShape();
     if (shape.size() < 3) return;
-    const Quad quad{image.rect()->ScreenCorners()};
     const Sprite& sprite = image.sprite();
     const Vector4 uv = sprite.uvRect;
     GlTextureCache& textures = device_.textures();
@@ -134,13 +176,14 @@ const GlUiPass::TextEntry* GlUiPass::Rasterized(const Text& text, int pixelSize,
     return found->second.texture ? &found->second : nullptr;
 }
 
-void GlUiPass::AddText(const Text& text) {
+void GlUiPass::AddText(const Text& text, bool world) {
     const Color color = text.drawColor();
     if (color.a <= 0 || text.text().empty()) return;
     const UIRect* rect = text.rect();
     const Canvas* canvas = Canvas::Of(text.object());
     if (!canvas) return;
-    const float scale = canvas->scaleFactor();
+    // A world canvas's text is rasterised at its size in canvas pixels and scaled with it.
+    const float scale = world ? 1.0f : canvas->scaleFactor();
     const Vector2 room =
         rect->size() * scale; // the rectangle in screen pixels, before the element's own scale
     if (room.x <= 0 || room.y <= 0) return;
@@ -152,15 +195,16 @@ void GlUiPass::AddText(const Text& text) {
     const Vector2 place = PlacementOf(text.alignment());
     const Vector2 lo = (Vector2{1, 1} - share) * place;
     const Vector2 hi = lo + share;
-    Quad quad{rect->ScreenCorners()};
-    // Unturned and unscaled (the usual case): whole pixels keep the glyphs sharp.
-    const Vector2 across = quad.corners[3] - quad.corners[0], upward = quad.corners[1] - quad.corners[0];
-    if (std::abs(across.y) < 1e-3f && std::abs(upward.x) < 1e-3f && std::abs(across.x - room.x) < 0.5f &&
-        std::abs(-upward.y - room.y) < 0.5f) {
+    Quad quad = world ? WorldQuad(*rect) : ScreenQuad(*rect);
+    // Unturned and unscaled on screen (the usual case): whole pixels keep the glyphs sharp.
+    const Vector3 across = quad.corners[3] - quad.corners[0], upward = quad.corners[1] - quad.corners[0];
+    if (!world && std::abs(across.y) < 1e-3f && std::abs(upward.x) < 1e-3f &&
+        std::abs(across.x - room.x) < 0.5f && std::abs(-upward.y - room.y) < 0.5f) {
         const Vector3 topLeft = quad.At(lo.x, hi.y);
-        const Vector2 snapped{std::round(topLeft.x), std::round(topLeft.y)};
+        const Vector3 snapped{std::round(topLeft.x), std::round(topLeft.y), 0};
         const float w = static_cast<float>(entry->width), h = static_cast<float>(entry->height);
-        quad.corners = {snapped + Vector2{0, h}, snapped, snapped + Vector2{w, 0}, snapped + Vector2{w, h}};
+        quad.corners = {snapped + Vector3{0, h, 0}, snapped, snapped + Vector3{w, 0, 0},
+                        snapped + Vector3{w, h, 0}};
         shape_.clear();
         const GlVertex bl{quad.At(0, 0), {0, 0, 1}, {0, 0}, color},
             tl{quad.At(0, 1), {0, 0, 1}, {0, 1}, color}, tr{quad.At(1, 1), {0, 0, 1}, {1, 1}, color},

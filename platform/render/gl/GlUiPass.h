@@ -5,7 +5,11 @@
 // shape (Image::FilledShape) in its colour, times its sprite when it has one; a text is a
 // bitmap rasterised at the size it shows on screen and cached until it changes, tinted by its
 // colour. Neighbours that share a texture (plain images do) go to GL as one draw.
+//
+// World canvases (Canvas.h) are drawn by DrawWorld inside each camera's view, after the scene
+// and against its depth, with the same shapes placed at the elements' world corners.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -13,13 +17,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Math.h"
 #include "platform/render/gl/GlVertex.h"
 #include "platform/render/gl/TextRasterizer.h"
 
 namespace platform {
 
 class GlDevice;
+class Graphic;
 class Image;
+struct RenderView;
 class Text;
 class Texture2D;
 
@@ -30,8 +37,11 @@ public:
     GlUiPass(const GlUiPass&) = delete;
     GlUiPass& operator=(const GlUiPass&) = delete;
 
-    /// Draws every canvas over the bound framebuffer of `width` × `height` pixels.
+    /// Draws every screen canvas over the bound framebuffer of `width` × `height` pixels.
     void Draw(int width, int height);
+    /// Draws the world canvases that `view`'s camera sees into the bound framebuffer, after the
+    /// scene pass drew that view (its depth is still there).
+    void DrawWorld(const RenderView& view);
     /// Drops the bitmaps of texts not drawn for a few seconds; once a frame.
     void Sweep();
 
@@ -42,8 +52,10 @@ private:
         int height = 0;
         std::uint64_t lastUsed = 0;
     };
-    void AddImage(const Image& image);
-    void AddText(const Text& text);
+    void AddGraphic(const Graphic& graphic, bool world);
+    /// `corners`: bottom left, top left, top right, bottom right, in the space drawn in.
+    void AddImage(const Image& image, const std::array<Vector3, 4>& corners);
+    void AddText(const Text& text, bool world);
     void Emit(unsigned texture, const std::vector<GlVertex>& triangles);
     void Flush();
     [[nodiscard]] const TextEntry* Rasterized(const Text& text, int pixelSize, int wrapWidth);
