@@ -4,6 +4,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
+#include "platform/ui/UIRect.h"
 
 namespace platform {
 
@@ -27,8 +28,17 @@ Canvas* Canvas::Of(const SceneObject& object) { return object.GetComponentInPare
 float Canvas::scaleFactor() const noexcept {
     if (worldSpace()) return 1;
     const Vector2 screen = Input::screenSize();
-    return def_.match == CanvasMatch::Height ? screen.y / def_.referenceResolution.y
-                                             : screen.x / def_.referenceResolution.x;
+    const float byHeight = screen.y / def_.referenceResolution.y;
+    const float byWidth = screen.x / def_.referenceResolution.x;
+    switch (def_.match) {
+    case CanvasMatch::Width:
+        return byWidth;
+    case CanvasMatch::Expand:
+        return std::min(byWidth, byHeight);
+    case CanvasMatch::Height:
+        break;
+    }
+    return byHeight;
 }
 
 Vector2 Canvas::size() const noexcept {
@@ -49,9 +59,14 @@ Vector2 Canvas::CanvasToScreen(Vector2 canvas) const noexcept {
 
 void Canvas::Refresh() {
     // A nested canvas is placed by its parents, a world canvas by content.
-    if (worldSpace() || transform().parent()) return;
-    const Vector2 half = size() * 0.5f;
-    transform().SetLocalPosition({half.x, half.y, 0});
+    if (!worldSpace() && !transform().parent()) {
+        const Vector2 half = size() * 0.5f;
+        transform().SetLocalPosition({half.x, half.y, 0});
+    }
+    // The canvas's size may have changed with the screen: elements follow their anchors.
+    for (Transform* child : transform().children()) {
+        if (auto* rect = child->object().GetComponent<UIRect>()) rect->ApplyAnchors();
+    }
 }
 
 void Canvas::Awake() { Refresh(); }

@@ -49,7 +49,10 @@
 namespace platform {
 
 /// Which reference side a canvas keeps when the window's shape differs from the reference.
-enum class CanvasMatch { Height, Width };
+/// Expand keeps whichever shows the whole reference: a narrow phone gets the reference width
+/// and more height, a tablet the reference height and more width, and anchored elements take
+/// the room that is left over.
+enum class CanvasMatch { Height, Width, Expand };
 
 /// Where a canvas is drawn: over the 3D views, or inside the scene as a flat object.
 enum class CanvasRenderMode { ScreenSpace, WorldSpace };

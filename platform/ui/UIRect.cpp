@@ -20,21 +20,82 @@ UIRect& UIRect::CreateChild(SceneObject& parent, std::string name, UIRectDef def
     return rect;
 }
 
-Vector2 UIRect::anchoredPosition() const noexcept { return XY(transform().localPosition()); }
-
-void UIRect::SetAnchoredPosition(Vector2 position) noexcept {
-    const float z = transform().localPosition().z;
-    transform().SetLocalPosition({position.x, position.y, z});
+bool UIRect::ParentRect(Vector2& min, Vector2& size) const {
+    const Transform* parent = transform().parent();
+    if (!parent) return false;
+    if (const auto* rect = parent->object().GetComponent<UIRect>()) {
+        size = rect->size();
+        min = rect->localMin();
+        return true;
+    }
+    if (const auto* canvas = parent->object().GetComponent<Canvas>()) {
+        // A canvas's own object sits at its middle.
+        size = canvas->size();
+        min = -size * 0.5f;
+        return true;
+    }
+    return false;
 }
 
 Vector2 UIRect::size() const {
-    if (!def_.fillParent) return def_.size;
-    const Transform* parent = transform().parent();
-    if (!parent) return def_.size;
-    if (const auto* rect = parent->object().GetComponent<UIRect>()) return rect->size();
-    if (const auto* canvas = parent->object().GetComponent<Canvas>()) return canvas->size();
-    return def_.size;
+    Vector2 parentMin, parentSize;
+    if (!ParentRect(parentMin, parentSize)) return def_.size;
+    if (def_.fillParent) return parentSize;
+    Vector2 out = def_.size;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float span = def_.anchorMax[axis] - def_.anchorMin[axis];
+        if (span != 0) out[axis] = parentSize[axis] * span + def_.size[axis];
+    }
+    return out;
 }
+
+Vector2 UIRect::AnchorPoint() const {
+    Vector2 parentMin, parentSize;
+    if (!ParentRect(parentMin, parentSize)) return {0, 0};
+    const Vector2 lo = def_.fillParent ? Vector2{0, 0} : def_.anchorMin;
+    const Vector2 hi = def_.fillParent ? Vector2{1, 1} : def_.anchorMax;
+    return parentMin + parentSize * (lo + (hi - lo) * def_.pivot);
+}
+
+Vector2 UIRect::anchoredPosition() const { return XY(transform().localPosition()) - applied_; }
+
+void UIRect::SetAnchoredPosition(Vector2 position) {
+    applied_ = AnchorPoint();
+    const float z = transform().localPosition().z;
+    transform().SetLocalPosition({applied_.x + position.x, applied_.y + position.y, z});
+}
+
+void UIRect::SetSize(Vector2 size) {
+    def_.size = size;
+    ApplyAnchors();
+}
+
+void UIRect::SetAnchors(Vector2 anchorMin, Vector2 anchorMax) {
+    const Vector2 position = anchoredPosition();
+    def_.anchorMin = anchorMin;
+    def_.anchorMax = anchorMax;
+    SetAnchoredPosition(position);
+    ApplyChildAnchors(); // a stretched element's size follows its anchors
+}
+
+void UIRect::ApplyAnchors() {
+    const Vector2 point = AnchorPoint();
+    if (point != applied_) {
+        const Vector3 local = transform().localPosition();
+        transform().SetLocalPosition(
+            {local.x + point.x - applied_.x, local.y + point.y - applied_.y, local.z});
+        applied_ = point;
+    }
+    ApplyChildAnchors();
+}
+
+void UIRect::ApplyChildAnchors() {
+    for (Transform* child : transform().children()) {
+        if (auto* rect = child->object().GetComponent<UIRect>()) rect->ApplyAnchors();
+    }
+}
+
+void UIRect::Awake() { ApplyAnchors(); }
 
 Vector2 UIRect::localMin() const { return -def_.pivot * size(); }
 Vector2 UIRect::localMax() const { return (Vector2{1, 1} - def_.pivot) * size(); }
