@@ -148,32 +148,21 @@ void GlUiPass::AddImage(const Image& image, const std::array<Vector3, 4>& corner
     Emit(texture, shape_);
 }
 
-const GlUiPass::TextEntry* GlUiPass::Rasterized(const Text& text, int pixelSize, int wrapWidth) {
+const TextLayout* GlUiPass::LaidOut(const Text& text, int pixelSize, int wrapWidth) {
     const TextJustify justify = JustifyOf(text.alignment());
-    std::string key = std::to_string(pixelSize) + '/' + std::to_string(wrapWidth) + '/' +
-                      std::to_string(static_cast<int>(justify)) + '/' + text.text();
-    auto found = texts_.find(key);
+    key_.clear();
+    key_.append(std::to_string(pixelSize)).append("/").append(std::to_string(wrapWidth)).append("/");
+    key_.append(std::to_string(static_cast<int>(justify))).append("/").append(text.text());
+    auto found = texts_.find(key_);
     if (found == texts_.end()) {
-        const TextBitmap bitmap = rasterizer_.Rasterize(text.text(), pixelSize, wrapWidth, justify);
-        TextEntry entry;
-        if (!bitmap.empty()) {
-            entry.width = bitmap.width;
-            entry.height = bitmap.height;
-            // White, with the coverage as alpha; rows turned over to run bottom up like every texture.
-            std::vector<std::uint8_t> texels(bitmap.coverage.size() * 4, 255);
-            for (int y = 0; y < bitmap.height; ++y) {
-                for (int x = 0; x < bitmap.width; ++x) {
-                    texels[(static_cast<std::size_t>(bitmap.height - 1 - y) * bitmap.width + x) * 4 + 3] =
-                        bitmap.coverage[static_cast<std::size_t>(y) * bitmap.width + x];
-                }
-            }
-            entry.texture = Texture2D::Create(bitmap.width, bitmap.height, TextureFormat::RGBA8, "text");
-            entry.texture->SetTexels(texels);
-        }
-        found = texts_.emplace(std::move(key), std::move(entry)).first;
+        found = texts_.emplace(key_, TextEntry{}).first;
+        found->second.layout = rasterizer_.Layout(text.text(), pixelSize, wrapWidth, justify);
+    } else if (found->second.layout.generation != rasterizer_.atlasGeneration()) {
+        // The atlas started over since: the glyphs moved.
+        found->second.layout = rasterizer_.Layout(text.text(), pixelSize, wrapWidth, justify);
     }
     found->second.lastUsed = frame_;
-    return found->second.texture ? &found->second : nullptr;
+    return found->second.layout.empty() ? nullptr : &found->second.layout;
 }
 
 void GlUiPass::AddText(const Text& text, bool world) {
@@ -182,43 +171,43 @@ void GlUiPass::AddText(const Text& text, bool world) {
     const UIRect* rect = text.rect();
     const Canvas* canvas = Canvas::Of(text.object());
     if (!canvas) return;
-    // A world canvas's text is rasterised at its size in canvas pixels and scaled with it.
+    // A world canvas's text is laid out at its size in canvas pixels and scaled with it.
     const float scale = world ? 1.0f : canvas->scaleFactor();
     const Vector2 room =
         rect->size() * scale; // the rectangle in screen pixels, before the element's own scale
     if (room.x <= 0 || room.y <= 0) return;
-    const TextEntry* entry = Rasterized(text, static_cast<int>(std::lround(text.fontSize() * scale)),
-                                        static_cast<int>(std::floor(room.x)));
-    if (!entry) return;
+    const TextLayout* layout = LaidOut(text, static_cast<int>(std::lround(text.fontSize() * scale)),
+                                       static_cast<int>(std::floor(room.x)));
+    if (!layout) return;
 
-    const Vector2 share{entry->width / room.x, entry->height / room.y};
+    const float w = static_cast<float>(layout->width), h = static_cast<float>(layout->height);
+    const Vector2 share{w / room.x, h / room.y};
     const Vector2 place = PlacementOf(text.alignment());
     const Vector2 lo = (Vector2{1, 1} - share) * place;
     const Vector2 hi = lo + share;
-    Quad quad = world ? WorldQuad(*rect) : ScreenQuad(*rect);
+    const Quad quad = world ? WorldQuad(*rect) : ScreenQuad(*rect);
+    // The block the glyphs are placed in.
+    Quad block{{quad.At(lo.x, lo.y), quad.At(lo.x, hi.y), quad.At(hi.x, hi.y), quad.At(hi.x, lo.y)}};
     // Unturned and unscaled on screen (the usual case): whole pixels keep the glyphs sharp.
     const Vector3 across = quad.corners[3] - quad.corners[0], upward = quad.corners[1] - quad.corners[0];
     if (!world && std::abs(across.y) < 1e-3f && std::abs(upward.x) < 1e-3f &&
         std::abs(across.x - room.x) < 0.5f && std::abs(-upward.y - room.y) < 0.5f) {
-        const Vector3 topLeft = quad.At(lo.x, hi.y);
+        const Vector3 topLeft = block.corners[1];
         const Vector3 snapped{std::round(topLeft.x), std::round(topLeft.y), 0};
-        const float w = static_cast<float>(entry->width), h = static_cast<float>(entry->height);
-        quad.corners = {snapped + Vector3{0, h, 0}, snapped, snapped + Vector3{w, 0, 0},
-                        snapped + Vector3{w, h, 0}};
-        shape_.clear();
-        const GlVertex bl{quad.At(0, 0), {0, 0, 1}, {0, 0}, color},
-            tl{quad.At(0, 1), {0, 0, 1}, {0, 1}, color}, tr{quad.At(1, 1), {0, 0, 1}, {1, 1}, color},
-            br{quad.At(1, 0), {0, 0, 1}, {1, 0}, color};
-        shape_.insert(shape_.end(), {bl, tl, tr, bl, tr, br});
-    } else {
-        const GlVertex bl{quad.At(lo.x, lo.y), {0, 0, 1}, {0, 0}, color},
-            tl{quad.At(lo.x, hi.y), {0, 0, 1}, {0, 1}, color},
-            tr{quad.At(hi.x, hi.y), {0, 0, 1}, {1, 1}, color},
-            br{quad.At(hi.x, lo.y), {0, 0, 1}, {1, 0}, color};
-        shape_.clear();
+        block.corners = {snapped + Vector3{0, h, 0}, snapped, snapped + Vector3{w, 0, 0},
+                         snapped + Vector3{w, h, 0}};
+    }
+    shape_.clear();
+    for (const TextGlyph& g : layout->glyphs) {
+        // Glyph boxes run y down from the block's top; the block's (u, v) run y up.
+        const float u0 = g.min.x / w, u1 = g.max.x / w, v0 = 1 - g.max.y / h, v1 = 1 - g.min.y / h;
+        const GlVertex bl{block.At(u0, v0), {0, 0, 1}, {g.uvMin.x, g.uvMax.y}, color},
+            tl{block.At(u0, v1), {0, 0, 1}, {g.uvMin.x, g.uvMin.y}, color},
+            tr{block.At(u1, v1), {0, 0, 1}, {g.uvMax.x, g.uvMin.y}, color},
+            br{block.At(u1, v0), {0, 0, 1}, {g.uvMax.x, g.uvMax.y}, color};
         shape_.insert(shape_.end(), {bl, tl, tr, bl, tr, br});
     }
-    Emit(device_.textures().Get(entry->texture, device_.textures().white()), shape_);
+    Emit(device_.textures().Get(rasterizer_.atlas(), device_.textures().white()), shape_);
 }
 
 void GlUiPass::Emit(unsigned texture, const std::vector<GlVertex>& triangles) {

@@ -2,9 +2,10 @@
 // GlUiPass: the loaded scene's UI canvases, drawn over the finished 3D views.
 //
 // Elements are drawn back to front in the order UI::DrawList gives. An image is its filled
-// shape (Image::FilledShape) in its colour, times its sprite when it has one; a text is a
-// bitmap rasterised at the size it shows on screen and cached until it changes, tinted by its
-// colour. Neighbours that share a texture (plain images do) go to GL as one draw.
+// shape (Image::FilledShape) in its colour, times its sprite when it has one; a text is its
+// glyphs from the rasterizer's atlas at the size it shows on screen, tinted by its colour (the
+// layout is kept while the text is drawn unchanged; a new text rasterises only glyphs the atlas
+// lacks). Neighbours that share a texture (plain images do, texts do) go to GL as one draw.
 //
 // World canvases (Canvas.h) are drawn by DrawWorld inside each camera's view, after the scene
 // and against its depth, with the same shapes placed at the elements' world corners.
@@ -47,9 +48,7 @@ public:
 
 private:
     struct TextEntry {
-        std::shared_ptr<Texture2D> texture;
-        int width = 0;
-        int height = 0;
+        TextLayout layout;
         std::uint64_t lastUsed = 0;
     };
     void AddGraphic(const Graphic& graphic, bool world);
@@ -58,11 +57,13 @@ private:
     void AddText(const Text& text, bool world);
     void Emit(unsigned texture, const std::vector<GlVertex>& triangles);
     void Flush();
-    [[nodiscard]] const TextEntry* Rasterized(const Text& text, int pixelSize, int wrapWidth);
+    /// The text's glyphs at that size and width; null when nothing shows. Valid until the next call.
+    [[nodiscard]] const TextLayout* LaidOut(const Text& text, int pixelSize, int wrapWidth);
 
     GlDevice& device_;
     TextRasterizer rasterizer_;
     std::unordered_map<std::string, TextEntry> texts_;
+    std::string key_;
     std::vector<GlVertex> batch_;
     std::vector<GlVertex> shape_;
     unsigned batchTexture_ = 0;
