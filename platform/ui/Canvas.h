@@ -10,7 +10,8 @@
 // sits mid-screen and a panel moved to world height −600 is below the bottom edge.
 //
 // A screen canvas belongs on a root object (it places that object itself). Draw and hit order
-// is the hierarchy order, depth first: later objects are on top.
+// is the canvases' sorting order, then the hierarchy order, depth first: later objects are on
+// top.
 //
 // World-space canvases. A canvas made with `renderMode = WorldSpace` is drawn inside the 3D
 // scene instead of over it, depth-tested against it, by every camera whose culling mask takes
@@ -62,6 +63,10 @@ struct CanvasDef {
     Vector2 referenceResolution{1080, 1920};
     CanvasMatch match = CanvasMatch::Height;
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpace;
+    /// Screen canvases are drawn and hit in rising order of this, those of equal order in the
+    /// order of their root objects: a HUD above the joystick's canvas takes the taps on its
+    /// buttons however the scene was built.
+    int sortingOrder = 0;
 };
 
 class Canvas : public Component {
@@ -78,6 +83,9 @@ public:
     [[nodiscard]] Vector2 referenceResolution() const noexcept { return def_.referenceResolution; }
     /// The reference side kept when the screen's shape differs.
     [[nodiscard]] CanvasMatch match() const noexcept { return def_.match; }
+    /// Its place among the screen canvases (see CanvasDef).
+    [[nodiscard]] int sortingOrder() const noexcept { return def_.sortingOrder; }
+    void SetSortingOrder(int order) noexcept { def_.sortingOrder = order; }
     /// Whether it is drawn over the views or inside the scene.
     [[nodiscard]] CanvasRenderMode renderMode() const noexcept { return def_.renderMode; }
     /// True for a canvas drawn inside the 3D scene.

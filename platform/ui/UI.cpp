@@ -1,5 +1,7 @@
 #include "platform/ui/UI.h"
 
+#include <algorithm>
+
 #include "platform/app/StateDump.h"
 #include "platform/core/Scene.h"
 #include "platform/input/InputSystem.h"
@@ -41,11 +43,16 @@ template <typename Visit> void Walk(SceneObject& object, Visit& visit) {
 template <typename Visit> void WalkCanvases(Visit visit) {
     Scene* scene = Scene::Active();
     if (!scene) return;
+    std::vector<Canvas*> canvases;
     for (SceneObject* root : scene->roots()) {
         Canvas* canvas = root->GetComponent<Canvas>();
-        if (!canvas || !canvas->isActiveAndEnabled() || canvas->worldSpace()) continue;
+        if (canvas && canvas->isActiveAndEnabled() && !canvas->worldSpace()) canvases.push_back(canvas);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    for (Canvas* canvas : canvases) {
         auto perObject = [&](SceneObject& object) { visit(*canvas, object); };
-        Walk(*root, perObject);
+        Walk(canvas->object(), perObject);
     }
 }
 
