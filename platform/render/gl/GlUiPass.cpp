@@ -78,6 +78,7 @@ void GlUiPass::DrawWorld(const RenderView& view) {
         if (layer < 0 || layer >= 32 || !(view.camera->cullingMask >> layer & 1u)) continue;
         for (const Graphic* graphic : UI::DrawList(*canvas)) {
             if (!begun) {
+                rasterizer_.PrepareAtlas();
                 // Inside the scene: hidden behind what stands in front, without hiding anything
                 // itself (rings are flat and see-through at their edges).
                 glEnable(GL_DEPTH_TEST);
@@ -110,6 +111,7 @@ void GlUiPass::Draw(int width, int height) {
     ++frame_;
     const std::vector<Graphic*> graphics = UI::DrawList();
     if (graphics.empty()) return;
+    rasterizer_.PrepareAtlas();
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -134,9 +136,12 @@ void GlUiPass::AddImage(const Image& image, const std::array<Vector3, 4>& corner
     const std::vector<Vector2> shape = image.FilledShape();
     if (shape.size() < 3) return;
     const Sprite& sprite = image.sprite();
-    const Vector4 uv = sprite.uvRect;
+    // A plain image samples the atlas's white spot, so it batches with the texts around it.
+    const bool plain = !sprite.texture;
+    const Vector2 white = TextRasterizer::WhiteUv();
+    const Vector4 uv = plain ? Vector4{white.x, white.y, 0, 0} : sprite.uvRect;
     GlTextureCache& textures = device_.textures();
-    const unsigned texture = textures.Get(sprite.texture, textures.white());
+    const unsigned texture = textures.Get(plain ? rasterizer_.atlas() : sprite.texture, textures.white());
     auto vertex = [&](Vector2 p) {
         return GlVertex{quad.At(p.x, p.y), {0, 0, 1}, {uv.x + p.x * uv.z, uv.y + p.y * uv.w}, color};
     };

@@ -48,6 +48,7 @@ std::uint64_t GlyphKey(char32_t codepoint, int pixelSize) {
 
 // A glyph's box and its neighbours' stay a texel apart, so bilinear sampling never bleeds.
 constexpr int kPadding = 1;
+constexpr int kWhiteSide = 2;
 // Font sizes past this would not fit a few glyphs into the atlas.
 constexpr int kLargestSize = TextRasterizer::kAtlasSize / 4;
 
@@ -128,10 +129,28 @@ void TextRasterizer::StartAtlas() {
     std::vector<std::uint8_t> white(static_cast<std::size_t>(kAtlasSize) * kAtlasSize * 4, 255);
     for (std::size_t i = 3; i < white.size(); i += 4)
         white[i] = 0;
+    // The white spot: the first 2 × 2 texels stay opaque (WhiteUv samples their shared corner).
+    for (int y = 0; y < kWhiteSide; ++y) {
+        for (int x = 0; x < kWhiteSide; ++x)
+            white[(static_cast<std::size_t>(kAtlasSize - 1 - y) * kAtlasSize + static_cast<std::size_t>(x)) *
+                      4 +
+                  3] = 255;
+    }
     atlas_->SetTexels(white);
     glyphs_.clear();
-    shelfX_ = shelfY_ = shelfHeight_ = 0;
+    shelfX_ = kWhiteSide + kPadding;
+    shelfY_ = 0;
+    shelfHeight_ = kWhiteSide + kPadding;
     ++generation_;
+}
+
+void TextRasterizer::PrepareAtlas() {
+    if (!atlas_) StartAtlas();
+}
+
+Vector2 TextRasterizer::WhiteUv() noexcept {
+    const float middle = static_cast<float>(kWhiteSide) * 0.5f / static_cast<float>(kAtlasSize);
+    return {middle, 1 - middle};
 }
 
 // Shelves: glyphs side by side in rows as tall as the tallest glyph of the row.

@@ -74,6 +74,11 @@ public:
     /// The texture the glyphs of layouts of the current generation sample: white, with the
     /// coverage as alpha. Null before the first glyph.
     [[nodiscard]] const std::shared_ptr<Texture2D>& atlas() const noexcept { return atlas_; }
+    /// Makes the atlas if there is none yet (a frame of plain images needs its white texels).
+    void PrepareAtlas();
+    /// A spot of the atlas that is opaque white whatever the generation: plain images drawn from
+    /// it share the texts' texture, so a HUD of plain shapes and texts is one draw.
+    [[nodiscard]] static Vector2 WhiteUv() noexcept;
     /// Moves on every time the atlas starts over; layouts of an older one must be made again.
     [[nodiscard]] std::uint64_t atlasGeneration() const noexcept { return generation_; }
 
