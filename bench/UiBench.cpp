@@ -7,13 +7,16 @@
 //              HUD under 10 % of the frame
 //   rasterisations per frame: glyphs the font engine drew, goal 0 once the counter's digits
 //              are known (and 0 whenever no text changed)
-// The UI queries (the draw list and a hit test over the HUD) are measured on their own too.
+// The same window pair over a cheap 3D scene (the smoke test's, all its grass cut) shows the
+// HUD's own share more sharply. The UI queries (the draw list and a hit test over the HUD) are
+// measured on their own too.
 // The window figures need a display:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/mowhouse_bench --benchmark_filter=Ui
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
+#include "../tests/platform/render/gl/GlSmokeScene.h"
 #include "UiSyntheticHud.h"
 #include "content/BuildList.h"
 #include "platform/app/Engine.h"
@@ -31,8 +34,9 @@ using namespace platform;
 namespace {
 
 enum class Hud { None, Counting, Still };
+enum class World { Garden, Smoke };
 
-void RunGarden(benchmark::State& state, bool window, Hud hud) {
+void Run(benchmark::State& state, bool window, World world, Hud hud) {
     Log::SetEcho(false);
     std::unique_ptr<Window> shown;
     std::unique_ptr<RenderBackend> backend;
@@ -50,8 +54,15 @@ void RunGarden(benchmark::State& state, bool window, Hud hud) {
         Engine engine;
         StandardModules modules = AddStandardModules(engine, std::move(backend));
         modules.input.SetScreenSize(540, 960);
-        AddBuildScenes(engine.scenes());
-        engine.Start(2);
+        if (world == World::Garden) {
+            AddBuildScenes(engine.scenes());
+            engine.Start(2);
+        } else {
+            // A cheap 3D scene (the smoke test's, every blade cut), where the HUD's share shows.
+            engine.scenes().Add("Smoke", [](Scene&) {});
+            engine.Start(0);
+            gltest::GlSmokeScene::Build().mask->Fill(Color::White());
+        }
         uibench::MoneyCounter* counter = hud == Hud::None ? nullptr : &uibench::BuildSyntheticHud();
         // Uploads, scatters and the counter's first digits happen before the figure.
         for (int i = 0; i < 30; ++i)
@@ -69,11 +80,15 @@ void RunGarden(benchmark::State& state, bool window, Hud hud) {
     }
 }
 
-void BM_UiGardenHeadlessNoHud(benchmark::State& state) { RunGarden(state, false, Hud::None); }
-void BM_UiGardenHeadlessHudCounting(benchmark::State& state) { RunGarden(state, false, Hud::Counting); }
-void BM_UiGardenWindowNoHud(benchmark::State& state) { RunGarden(state, true, Hud::None); }
-void BM_UiGardenWindowHudCounting(benchmark::State& state) { RunGarden(state, true, Hud::Counting); }
-void BM_UiGardenWindowHudStill(benchmark::State& state) { RunGarden(state, true, Hud::Still); }
+void BM_UiGardenHeadlessNoHud(benchmark::State& state) { Run(state, false, World::Garden, Hud::None); }
+void BM_UiGardenHeadlessHudCounting(benchmark::State& state) {
+    Run(state, false, World::Garden, Hud::Counting);
+}
+void BM_UiGardenWindowNoHud(benchmark::State& state) { Run(state, true, World::Garden, Hud::None); }
+void BM_UiGardenWindowHudCounting(benchmark::State& state) { Run(state, true, World::Garden, Hud::Counting); }
+void BM_UiGardenWindowHudStill(benchmark::State& state) { Run(state, true, World::Garden, Hud::Still); }
+void BM_UiSmokeWindowNoHud(benchmark::State& state) { Run(state, true, World::Smoke, Hud::None); }
+void BM_UiSmokeWindowHudCounting(benchmark::State& state) { Run(state, true, World::Smoke, Hud::Counting); }
 
 // The questions the input and the renderer ask the UI layer every frame, over the HUD alone.
 void BM_UiDrawListAndHitTest(benchmark::State& state) {
@@ -100,3 +115,5 @@ BENCHMARK(BM_UiGardenHeadlessHudCounting)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UiGardenWindowNoHud)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_UiGardenWindowHudCounting)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_UiGardenWindowHudStill)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_UiSmokeWindowNoHud)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_UiSmokeWindowHudCounting)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
