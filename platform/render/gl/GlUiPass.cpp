@@ -1,5 +1,6 @@
 #include "platform/render/gl/GlUiPass.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/geometric.hpp>
@@ -181,11 +182,15 @@ void GlUiPass::AddText(const Text& text, bool world) {
     const Vector2 room =
         rect->size() * scale; // the rectangle in screen pixels, before the element's own scale
     if (room.x <= 0 || room.y <= 0) return;
-    const TextLayout* layout = LaidOut(text, static_cast<int>(std::lround(text.fontSize() * scale)),
-                                       static_cast<int>(std::floor(room.x)));
+    // Text taller than the atlas takes is laid out smaller and magnified (a 4K tablet's title).
+    const int pixelSize = static_cast<int>(std::lround(text.fontSize() * scale));
+    const int laidSize = std::min(pixelSize, TextRasterizer::kLargestPixelSize);
+    const float magnify = static_cast<float>(pixelSize) / static_cast<float>(std::max(laidSize, 1));
+    const TextLayout* layout = LaidOut(text, laidSize, static_cast<int>(std::floor(room.x / magnify)));
     if (!layout) return;
 
-    const float w = static_cast<float>(layout->width), h = static_cast<float>(layout->height);
+    const float laidW = static_cast<float>(layout->width), laidH = static_cast<float>(layout->height);
+    const float w = laidW * magnify, h = laidH * magnify;
     const Vector2 share{w / room.x, h / room.y};
     const Vector2 place = PlacementOf(text.alignment());
     const Vector2 lo = (Vector2{1, 1} - share) * place;
@@ -205,7 +210,8 @@ void GlUiPass::AddText(const Text& text, bool world) {
     shape_.clear();
     for (const TextGlyph& g : layout->glyphs) {
         // Glyph boxes run y down from the block's top; the block's (u, v) run y up.
-        const float u0 = g.min.x / w, u1 = g.max.x / w, v0 = 1 - g.max.y / h, v1 = 1 - g.min.y / h;
+        const float u0 = g.min.x / laidW, u1 = g.max.x / laidW, v0 = 1 - g.max.y / laidH,
+                    v1 = 1 - g.min.y / laidH;
         const GlVertex bl{block.At(u0, v0), {0, 0, 1}, {g.uvMin.x, g.uvMax.y}, color},
             tl{block.At(u0, v1), {0, 0, 1}, {g.uvMin.x, g.uvMin.y}, color},
             tr{block.At(u1, v1), {0, 0, 1}, {g.uvMax.x, g.uvMin.y}, color},

@@ -49,8 +49,6 @@ std::uint64_t GlyphKey(char32_t codepoint, int pixelSize) {
 // A glyph's box and its neighbours' stay a texel apart, so bilinear sampling never bleeds.
 constexpr int kPadding = 1;
 constexpr int kWhiteSide = 2;
-// Font sizes past this would not fit a few glyphs into the atlas.
-constexpr int kLargestSize = TextRasterizer::kAtlasSize / 4;
 
 } // namespace
 
@@ -233,7 +231,7 @@ const TextRasterizer::Glyph* TextRasterizer::GlyphOf(char32_t codepoint, int pix
 }
 
 TextLayout TextRasterizer::Layout(std::string_view text, int pixelSize, int wrapWidth, TextJustify justify) {
-    if (text.empty() || pixelSize < 1 || pixelSize > kLargestSize || failed_) return {};
+    if (text.empty() || pixelSize < 1 || pixelSize > kLargestPixelSize || failed_) return {};
     const std::u32string codepoints = Decode(text);
     TextLayout layout = LayoutOnce(codepoints, pixelSize, wrapWidth, justify);
     // The atlas filled up and started over halfway: lay it out again in the fresh one.

@@ -60,6 +60,9 @@ public:
     static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     /// Side of the square glyph atlas, in texels.
     static constexpr int kAtlasSize = 1024;
+    /// The largest font size laid out, in pixels: a page holds a few dozen glyphs of it.
+    /// Bigger text is drawn from this size, magnified.
+    static constexpr int kLargestPixelSize = kAtlasSize / 4;
 
     explicit TextRasterizer(std::filesystem::path font = kDefaultFont);
     ~TextRasterizer();
@@ -69,7 +72,7 @@ public:
     /// Lays `text` (UTF-8, '\n' breaks a line) out at a font size of `pixelSize` pixels, lines
     /// broken between words to fit `wrapWidth` pixels (0: only at '\n') and justified among
     /// themselves, rasterising only glyphs the atlas does not hold yet. Empty for an empty or
-    /// blank text, a size below 1 or a font that could not be opened.
+    /// blank text, a size below 1 or above kLargestPixelSize, or a font that could not be opened.
     [[nodiscard]] TextLayout Layout(std::string_view text, int pixelSize, int wrapWidth, TextJustify justify);
     /// The texture the glyphs of layouts of the current generation sample: white, with the
     /// coverage as alpha. Null before the first glyph.

@@ -1,35 +1,25 @@
 // Texts on a window's canvas: a counter that changes every frame costs no font rasterisation
 // once its glyphs are in the atlas, and an unchanged HUD costs none at all.
 
-#include "platform/app/Engine.h"
+#include <algorithm>
+
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/input/InputSystem.h"
-#include "platform/render/RenderModule.h"
-#include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/TextRasterizer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
-#include "tests/platform/render/gl/GlTestSupport.h"
+#include "tests/platform/ui/GlUiTestSupport.h"
 
 using namespace platform;
 
 namespace {
 
-class GlUiText : public gltest::WindowFixture {
+class GlUiText : public uitest::GlUiFixture {
 protected:
     void SetUp() override {
-        WindowFixture::SetUp();
-        if (IsSkipped() || !Open()) return;
-        auto backend = GlRenderer::Create();
-        ASSERT_TRUE(backend);
-        renderer = backend.get();
-        engine = std::make_unique<Engine>();
-        engine->AddModule(std::make_unique<InputSystem>()).SetScreenSize(540, 960);
-        engine->AddModule(std::make_unique<RenderModule>(std::move(backend)));
-        engine->scenes().Add("Hud", [](Scene&) {});
-        engine->Start(0);
+        GlUiFixture::SetUp();
+        if (!engine) return;
         SceneObject& canvas = SceneObject::Create("Canvas");
         canvas.AddComponent<Canvas>();
         money = &UIRect::CreateChild(canvas, "Money", {.size = {400, 100}}, {0, 800})
@@ -39,12 +29,6 @@ protected:
             .object()
             .AddComponent<Text>({.text = "LEVEL 1", .fontSize = 48});
     }
-    void TearDown() override {
-        engine.reset();
-        WindowFixture::TearDown();
-    }
-    std::unique_ptr<Engine> engine;
-    GlRenderer* renderer = nullptr;
     Text* money = nullptr;
 };
 
@@ -64,4 +48,26 @@ TEST_F(GlUiText, ACountingCounterCostsNoRasterisationOnceItsGlyphsAreKnown) {
     }
     EXPECT_EQ(TextRasterizer::rasterizationCount(), known) << "a new number every frame, no new glyph";
     EXPECT_LE(renderer->lastFrame().drawCalls, 1) << "both texts sample one atlas: one draw";
+}
+
+TEST_F(GlUiText, TextTallerThanTheAtlasTakesIsMagnified) {
+    if (!engine) return;
+    money->SetText("8");
+    money->SetFontSize(640); // 320 screen pixels, above the largest size laid out
+    money->rect()->SetSize({600, 700});
+    money->rect()->SetAnchoredPosition({0, 0});
+    engine->Frame();
+    const auto file = gltest::TempFile("big.png");
+    ASSERT_TRUE(renderer->SaveScreenshot(file));
+    const gltest::Png png = gltest::LoadPng(file);
+    int ink = 0, top = png.height, bottom = 0;
+    for (int y = 0; y < png.height; ++y) {
+        for (int x = 0; x < png.width; ++x) {
+            if (gltest::Difference(png.At(x, y), Color::White()) >= 0.2f) continue;
+            ++ink;
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    EXPECT_GT(ink, 5000) << "the digit is drawn";
+    EXPECT_GT(bottom - top, 200) << "at its size: a 320 px line holds a digit about 230 px tall";
 }

@@ -3,23 +3,19 @@
 
 #include <array>
 
-#include "platform/app/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
-#include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PrimitiveMesh.h"
-#include "platform/render/RenderModule.h"
-#include "platform/render/gl/GlRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UIRect.h"
-#include "tests/platform/render/gl/GlTestSupport.h"
+#include "tests/platform/ui/GlUiTestSupport.h"
 
 using namespace platform;
 
@@ -27,20 +23,11 @@ namespace {
 
 const Color kRing{0.95f, 0.85f, 0.1f, 1};
 
-class GlWorldCanvas : public gltest::WindowFixture {
+class GlWorldCanvas : public uitest::GlUiFixture {
 protected:
     void SetUp() override {
-        WindowFixture::SetUp();
-        if (IsSkipped() || !Open()) return;
-        auto backend = GlRenderer::Create();
-        ASSERT_TRUE(backend);
-        renderer = backend.get();
-        engine = std::make_unique<Engine>();
-        engine->AddModule(std::make_unique<InputSystem>()).SetScreenSize(540, 960);
-        engine->AddModule(std::make_unique<RenderModule>(std::move(backend)));
-        engine->scenes().Add("Ring", [](Scene&) {});
-        engine->Start(0);
-
+        GlUiFixture::SetUp();
+        if (!engine) return;
         SceneObject& cameraObject = SceneObject::Create("Main Camera");
         cameraObject.SetTag("MainCamera");
         cameraObject.transform().SetPosition({0, 6, -4});
@@ -73,11 +60,6 @@ protected:
                                           .fillOrigin = 2,
                                           .fillClockwise = true});
     }
-    void TearDown() override {
-        engine.reset();
-        WindowFixture::TearDown();
-    }
-
     gltest::Png Shoot() {
         for (int i = 0; i < 2; ++i)
             engine->Frame();
@@ -91,8 +73,6 @@ protected:
         return gltest::Difference(png.Mean(static_cast<int>(p.x), static_cast<int>(p.y), 2), kRing) < 0.2f;
     }
 
-    std::unique_ptr<Engine> engine;
-    GlRenderer* renderer = nullptr;
     Camera* camera = nullptr;
     SceneObject* station = nullptr;
     Image* fill = nullptr;
