@@ -7,6 +7,8 @@
 //              HUD under 10 % of the frame
 //   rasterisations per frame: glyphs the font engine drew, goal 0 once the counter's digits
 //              are known (and 0 whenever no text changed)
+// The UI pass alone draws the HUD into a 540×960 framebuffer and waits for the software
+// renderer to finish it: the HUD's own share of a frame, free of the noise of whole frames.
 // The same window pair over a cheap 3D scene (the smoke test's, all its grass cut) shows the
 // HUD's own share more sharply. The UI queries (the draw list and a hit test over the HUD) are
 // measured on their own too.
@@ -25,8 +27,12 @@
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/RenderModule.h"
+#include "platform/render/gl/GlDevice.h"
+#include "platform/render/gl/GlFramebuffer.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/GlUiPass.h"
 #include "platform/render/gl/TextRasterizer.h"
+#include "platform/render/gl/detail/Gl.h"
 #include "platform/ui/UI.h"
 
 using namespace platform;
@@ -107,8 +113,46 @@ void BM_UiDrawListAndHitTest(benchmark::State& state) {
     state.counters["graphics"] = static_cast<double>(drawn);
 }
 
+void BM_UiPassAlone(benchmark::State& state) {
+    Log::SetEcho(false);
+    const char* display = std::getenv("DISPLAY");
+    std::unique_ptr<Window> shown;
+    if (display && *display) shown = Window::Open({.width = 540, .height = 960, .hidden = true});
+    if (!shown) {
+        state.SkipWithError("no display to open a window on (run under xvfb-run)");
+        return;
+    }
+    {
+        Engine engine;
+        engine.AddModule(std::make_unique<InputSystem>()).SetScreenSize(540, 960);
+        engine.scenes().Add("Hud", [](Scene&) {});
+        engine.Start(0);
+        uibench::MoneyCounter& counter = uibench::BuildSyntheticHud();
+        GlDevice device(GlShaders::Build(GlslDialect::Glsl330));
+        GlUiPass ui(device, TextRasterizer::kDefaultFont);
+        GlFramebuffer frame;
+        frame.Resize(540, 960);
+        frame.Bind();
+        for (int i = 0; i < 10; ++i) {
+            counter.Update();
+            ui.Draw(540, 960);
+        }
+        glFinish();
+        const std::uint64_t before = TextRasterizer::rasterizationCount();
+        for (auto _ : state) {
+            counter.Update(); // a new number every frame
+            ui.Draw(540, 960);
+            glFinish();
+        }
+        state.counters["rasterisationsPerFrame"] =
+            static_cast<double>(TextRasterizer::rasterizationCount() - before) /
+            static_cast<double>(state.iterations());
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_UiPassAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UiDrawListAndHitTest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UiGardenHeadlessNoHud)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UiGardenHeadlessHudCounting)->Unit(benchmark::kMicrosecond);
