@@ -3,7 +3,8 @@
 // every frame), against the same scene without the HUD, the simpler method it is measured
 // against: headless (update, tweens and texts only) and in a 540×960 window drawn by the
 // OpenGL back end under Mesa's software renderer, with draw calls per frame. The goal: the
-// HUD costs under 10 % of the window frame. The window figures need a display:
+// HUD costs under 10 % of the window frame, and no glyph rasterised per frame. The window figures need a
+// display:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/mowhouse_bench --benchmark_filter=Hud
 #include <benchmark/benchmark.h>
 
@@ -23,6 +24,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/TextRasterizer.h"
 
 using namespace platform;
 
@@ -59,6 +61,7 @@ void RunGarden(benchmark::State& state, bool window, bool withHud) {
                 "Garden", i < 2 ? SceneList::Builder{} : [withHud](Scene& s) { Garden(s, withHud); });
         engine.Start(2);
         engine.RunFor(3); // past the cover's fade and the first frames' uploads
+        const std::uint64_t rasterised = TextRasterizer::rasterizationCount();
         int frame = 0;
         for (auto _ : state) {
             if (frame++ % 6 == 0) {
@@ -69,6 +72,10 @@ void RunGarden(benchmark::State& state, bool window, bool withHud) {
         state.counters["fps"] =
             benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
         if (render) state.counters["drawCalls"] = render->lastFrame().drawCalls;
+        // Glyphs the font engine drew while the counter counted: 0 once its digits are known.
+        state.counters["rasterisationsPerFrame"] =
+            static_cast<double>(TextRasterizer::rasterizationCount() - rasterised) /
+            static_cast<double>(state.iterations());
     }
 }
 
