@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "UiBenchWindow.h"
 #include "_Behavioral/PlayerStats.h"
 #include "_Managers/SceneSystem.h"
 #include "content/hud/HudCanvas.h"
@@ -39,18 +40,12 @@ void Garden(Scene& scene, bool withHud) {
 
 void RunGarden(benchmark::State& state, bool window, bool withHud) {
     Log::SetEcho(false);
-    std::unique_ptr<Window> shown;
-    std::unique_ptr<RenderBackend> backend;
+    uibench::BenchWindow shown;
     if (window) {
-        const char* display = std::getenv("DISPLAY");
-        if (display && *display) shown = Window::Open({.width = 540, .height = 960, .hidden = false});
-        if (!shown) {
-            state.SkipWithError("no display to open a window on (run under xvfb-run)");
-            return;
-        }
-        backend = GlRenderer::Create({.present = [w = shown.get()] { w->Present(); }});
-        shown->SetSwapInterval(0);
+        shown = uibench::OpenBenchWindow(state);
+        if (!shown.window) return;
     }
+    std::unique_ptr<RenderBackend> backend = std::move(shown.backend);
     {
         Engine engine;
         engine.AddModule(std::make_unique<InputSystem>()).SetScreenSize(540, 960);

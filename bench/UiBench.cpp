@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 #include "../tests/platform/render/gl/GlSmokeScene.h"
+#include "UiBenchWindow.h"
 #include "UiSyntheticHud.h"
 #include "platform/app/Engine.h"
 #include "platform/app/Window.h"
@@ -38,18 +39,9 @@ enum class Hud { None, Counting, Still };
 
 void RunSmoke(benchmark::State& state, Hud hud) {
     Log::SetEcho(false);
-    std::unique_ptr<Window> shown;
-    std::unique_ptr<RenderBackend> backend;
-    {
-        const char* display = std::getenv("DISPLAY");
-        if (display && *display) shown = Window::Open({.width = 540, .height = 960, .hidden = false});
-        if (!shown) {
-            state.SkipWithError("no display to open a window on (run under xvfb-run)");
-            return;
-        }
-        backend = GlRenderer::Create({.present = [w = shown.get()] { w->Present(); }});
-        shown->SetSwapInterval(0);
-    }
+    uibench::BenchWindow shown = uibench::OpenBenchWindow(state);
+    if (!shown.window) return;
+    std::unique_ptr<RenderBackend> backend = std::move(shown.backend);
     {
         Engine engine;
         engine.AddModule(std::make_unique<InputSystem>()).SetScreenSize(540, 960);
