@@ -250,6 +250,9 @@ void PlayerStats::UpgradeBladePower() {
         raise = static_cast<int>(static_cast<float>(price) * 0.3f);
     UpgradeManager::IncreaseSawBladePowerMoney(raise);
     sawBladePowerCoinValue = UpgradeManager::GetSawBladePowerMoney();
+    // Without this the mow-power cube would cost four cubes and change nothing but its price.
+    UpgradeManager::UpgradeSawBladePower(sawBladePowerIncreaseValue);
+    sawBladePower = UpgradeManager::GetSawBladePower();
     RaiseFill(mowFillImage);
     SetCharacterValues();
     CheerMerge(mergeAnimator);

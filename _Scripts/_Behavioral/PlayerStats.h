@@ -90,8 +90,8 @@ public:
     /// Adds `increaseVal` diamonds (negative pays) and refreshes the HUD's diamonds.
     void IncreaseDiamond(int increaseVal);
 
-    /// Merge upgrades, already paid for with the cube: walking speed, the blade-power price
-    /// (raised by tier; the power itself stays), carrying capacity.
+    /// Merge upgrades, already paid for with the cube: walking speed, blade power (by
+    /// sawBladePowerIncreaseValue, its price raised by tier), carrying capacity.
     void UpgradeCharacterSpeed();
     void UpgradeBladePower();
     void UpgradeCarryingCapacity();

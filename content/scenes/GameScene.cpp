@@ -12,6 +12,7 @@
 #include "content/audio/GameSounds.h"
 #include "content/hud/HudCanvas.h"
 #include "content/levels/HouseLevels.h"
+#include "content/merge/MergeGrid.h"
 #include "content/scenes/GardenPlay.h"
 #include "content/scenes/GardenScenery.h"
 #include "content/scenes/GardenStage.h"
@@ -38,4 +39,5 @@ void BuildGameScene(platform::Scene& scene) {
     BuildGardenPlay(scene, BuildGardenStage(scene));
     BuildHud(scene);
     BuildGameSounds(scene);
+    BuildMergeGrid(scene);
 }

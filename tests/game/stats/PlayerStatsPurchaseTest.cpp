@@ -42,12 +42,16 @@ TEST_F(PlayerStatsPurchaseTest, TheBladePowerPriceRisesByTier) {
     }
 }
 
-TEST_F(PlayerStatsPurchaseTest, TheBladePowerUpgradeLeavesThePowerAndChargesNothing) {
+TEST_F(PlayerStatsPurchaseTest, TheBladePowerUpgradeAddsItsIncrementAndChargesNothing) {
     Preferences::SetFloat("SawBladePower", 360.0f);
     Preferences::SetInt("SawBladePowerMoney", 100);
     StartWithWallet(500);
+    stats().sawBladePowerIncreaseValue = 60.0f;
     stats().UpgradeBladePower();
-    EXPECT_EQ(Preferences::GetFloat("SawBladePower"), 360.0f);
+    EXPECT_EQ(Preferences::GetFloat("SawBladePower"), 420.0f);
+    EXPECT_EQ(stats().sawBladePower, 420.0f);
+    EXPECT_EQ(Find("Player/Blade/Spinner").GetComponent<MoverTurn>()->speed, 420.0f)
+        << "the blade spins faster";
     EXPECT_EQ(stats().TotalCoin, 500);
 }
 
