@@ -23,13 +23,12 @@ struct GameRun {
     std::vector<nlohmann::json> printed;
 };
 
-inline GameRun PlayGameScenario(const std::filesystem::path& scenario) {
+/// The same run in `dataDir` as it stands (a store a test has seeded), which is left in place.
+inline GameRun PlayGameScenarioIn(const std::filesystem::path& scenario,
+                                  const std::filesystem::path& dataDir) {
     platform::Log::SetEcho(false);
     platform::Log::Clear();
     EventManager::ClearAll();
-    const auto dataDir =
-        std::filesystem::temp_directory_path() / ("mowhouse-game-run-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir);
     platform::RunOptions options;
     options.headless = true;
     options.scenario = scenario;
@@ -38,12 +37,26 @@ inline GameRun PlayGameScenario(const std::filesystem::path& scenario) {
     GameRun run;
     run.exitCode = platform::RunGame(
         options, {.addScenes = AddBuildScenes, .registerEvents = RegisterScenarioEvents}, out);
-    std::filesystem::remove_all(dataDir);
     platform::ScenarioRunner::ClearEvents();
     EventManager::ClearAll();
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);)
         run.printed.push_back(nlohmann::json::parse(line));
+    return run;
+}
+
+/// A scratch data directory of this test process, emptied.
+inline std::filesystem::path FreshDataDir() {
+    const auto dataDir =
+        std::filesystem::temp_directory_path() / ("mowhouse-game-run-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dataDir);
+    return dataDir;
+}
+
+inline GameRun PlayGameScenario(const std::filesystem::path& scenario) {
+    const auto dataDir = FreshDataDir();
+    GameRun run = PlayGameScenarioIn(scenario, dataDir);
+    std::filesystem::remove_all(dataDir);
     return run;
 }
 
