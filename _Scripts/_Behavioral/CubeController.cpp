@@ -15,8 +15,6 @@ using platform::Vector3;
 
 namespace {
 
-// A cube rests one unit above its cell's origin.
-constexpr Vector3 kRestOffset{0, 1, 0};
 constexpr float kRiseHeight = 1.5f;
 constexpr float kRiseTime = 0.7f;
 constexpr float kFlightTime = 0.5f;

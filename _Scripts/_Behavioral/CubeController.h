@@ -20,6 +20,8 @@ class GridCell;
 class CubeController : public platform::Component {
 public:
     static constexpr int kTopLevel = 3;
+    /// A cube rests this far above its cell's origin.
+    static constexpr platform::Vector3 kRestOffset{0, 1, 0};
 
     /// The cube's kind, set on each template.
     CubeFeature feature = CubeFeature::None;

@@ -36,7 +36,6 @@ constexpr float kPriceDelay = 0.5f;
 constexpr int kPriceRise = 1500;
 // The cells show their saved cubes after a second; owed upgrades are paid with them.
 constexpr float kRestoreDelay = 1.0f;
-constexpr Vector3 kRestOffset{0, 1, 0};
 
 // What buying a cube of one kind reads and writes.
 struct Purchase {
@@ -156,8 +155,8 @@ void GridManager::ChoosePower(int val, platform::Transform& cell) {
     if (!cube || !cube->build) return;
     GridCell* gridCell = cell.object().GetComponent<GridCell>();
     if (!gridCell) return;
-    platform::SceneObject& made =
-        platform::Instantiate(*cube, cell.position() + kRestOffset, platform::Math::Identity(), &cell);
+    platform::SceneObject& made = platform::Instantiate(*cube, cell.position() + CubeController::kRestOffset,
+                                                        platform::Math::Identity(), &cell);
     CubeController* controller = made.GetComponent<CubeController>();
     if (!controller) {
         platform::Log::Error(Describe() + ": the cube template " + made.name() + " has no CubeController");

@@ -1,6 +1,7 @@
 #include "content/merge/MergePanel.h"
 
 #include "_Behavioral/GridManager.h"
+#include "content/merge/PowerCubes.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -23,18 +24,15 @@ constexpr float kButtonPitch = 325;
 struct BuyButton {
     const char* name;
     const char* title;
-    Color color;
+    CubeFeature kind;
     void (GridManager::*buy)();
     platform::Ref<platform::Text> GridManager::*label;
 };
 
 constexpr BuyButton kButtons[] = {
-    {"BuyMow", "POWER", {0.92f, 0.33f, 0.28f, 1}, &GridManager::IncreaseMow, &GridManager::mowText},
-    {"BuySpeed", "SPEED", {0.25f, 0.58f, 0.95f, 1}, &GridManager::IncreaseSpeed, &GridManager::speedText},
-    {"BuyCapacity",
-     "CAPACITY",
-     {0.98f, 0.76f, 0.20f, 1},
-     &GridManager::IncreaseCapacity,
+    {"BuyMow", "POWER", CubeFeature::MowPower, &GridManager::IncreaseMow, &GridManager::mowText},
+    {"BuySpeed", "SPEED", CubeFeature::Speed, &GridManager::IncreaseSpeed, &GridManager::speedText},
+    {"BuyCapacity", "CAPACITY", CubeFeature::CarryingCapacity, &GridManager::IncreaseCapacity,
      &GridManager::carryText},
 };
 
@@ -49,7 +47,7 @@ void BuildMergePanel(platform::Scene& scene, GridManager& grid) {
         const BuyButton& b = kButtons[i];
         auto& button = platform::UIRect::CreateChild(panel.object(), b.name, {.size = kButtonSize},
                                                      {(static_cast<float>(i) - 1) * kButtonPitch, 0});
-        button.object().AddComponent<platform::Image>({.color = b.color});
+        button.object().AddComponent<platform::Image>({.color = PowerCubeColor(b.kind)});
         button.object().AddComponent<platform::Button>().onClick.AddListener(grid, b.buy);
         auto& title = platform::UIRect::CreateChild(button.object(), "Title", {.size = {280, 70}}, {0, 70});
         title.object().AddComponent<platform::Text>(

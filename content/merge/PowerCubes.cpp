@@ -77,7 +77,7 @@ void LevelVisual(CubeFeature kind, Transform& cube, int levelIndex) {
                                                : "Level3",
                              {0, 0, 0});
     Transform& t = level.transform();
-    art::Part(PrimitiveType::Cube, "Body", KindColor(kind), t, {0, centre, 0}, Vector3(edge));
+    art::Part(PrimitiveType::Cube, "Body", PowerCubeColor(kind), t, {0, centre, 0}, Vector3(edge));
     if (levelIndex >= 1) {
         const Color trim = levelIndex == 2 ? kGoldTrim : kTrim;
         art::Part(PrimitiveType::Cube, "Trim", trim, t, {0, centre, 0},
@@ -100,6 +100,17 @@ void LevelVisual(CubeFeature kind, Transform& cube, int levelIndex) {
 }
 
 } // namespace
+
+Color PowerCubeColor(CubeFeature kind) {
+    switch (kind) {
+    case CubeFeature::MowPower:
+        return kMowRed;
+    case CubeFeature::Speed:
+        return kSpeedBlue;
+    default:
+        return kCarryYellow;
+    }
+}
 
 platform::Template PowerCubeTemplate(CubeFeature kind) {
     return {.name = KindName(kind), .build = [kind](platform::SceneObject& root) {

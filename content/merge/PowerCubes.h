@@ -4,8 +4,11 @@
 // and the levels by size, trim and the white studs on the front (one per level).
 
 #include "_Behavioral/CubeFeature.h"
+#include "platform/core/Math.h"
 #include "platform/core/Template.h"
 
 /// A level-1 cube of `kind` whose origin is its rest point, one unit above its cell; the visuals
 /// sit on the cell below it.
 [[nodiscard]] platform::Template PowerCubeTemplate(CubeFeature kind);
+/// The colour of `kind`'s cubes, which its buy button shares.
+[[nodiscard]] platform::Color PowerCubeColor(CubeFeature kind);
