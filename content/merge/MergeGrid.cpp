@@ -1,12 +1,17 @@
 #include "content/merge/MergeGrid.h"
 
+#include <cmath>
+#include <memory>
+#include <numbers>
 #include <string>
 
 #include "_Behavioral/GridCell.h"
 #include "_Behavioral/GridManager.h"
+#include "_Behavioral/PlayerStats.h"
 #include "content/art/Parts.h"
 #include "content/merge/MergePanel.h"
 #include "content/merge/PowerCubes.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -38,13 +43,37 @@ constexpr Color kTile{0.93f, 0.90f, 0.82f, 1};
 constexpr Color kTileEdge{0.45f, 0.34f, 0.24f, 1};
 constexpr Color kGlow{0.60f, 0.90f, 1.0f, 1};
 
-void Pedestal(Transform& station) {
+// The pedestal's cheer after a merge upgrade: its glow swells and settles in 0.8 s.
+std::shared_ptr<const platform::AnimatorController> PedestalController() {
+    constexpr float kCheer = 0.8f;
+    platform::AnimationClip cheer{
+        .name = "Victory", .duration = kCheer, .pose = [](platform::SceneObject& root, float t) {
+            if (platform::Transform* glow = root.transform().Find("Glow")) {
+                const float swell = std::sin(std::numbers::pi_v<float> * t / kCheer);
+                glow->SetLocalScale(Vector3(0.55f * (1 + 0.7f * swell)));
+            }
+        }};
+    static const auto controller =
+        std::make_shared<const platform::AnimatorController>(platform::AnimatorController{
+            .name = "Pedestal",
+            .parameters = {{.name = "Victory"}},
+            .layers = {platform::AnimatorLayer{
+                .name = "Base",
+                .states = {{.name = "Rest"}, {.name = "Victory", .clip = cheer}},
+                .defaultState = "Rest",
+                .transitions = {{.to = "Victory", .conditions = {{"Victory"}}},
+                                {.from = "Victory", .to = "Rest", .hasExitTime = true}}}}});
+    return controller;
+}
+
+platform::Animator& Pedestal(Transform& station) {
     auto& pedestal = art::Group(station, "Pedestal", {0, -kPedestalTop.y, 0});
     Transform& p = pedestal.transform();
     art::SolidPart(PrimitiveType::Cylinder, "Base", kStone, p, {0, 0.15f, 0}, {1.8f, 0.15f, 1.8f});
     art::SolidPart(PrimitiveType::Cylinder, "Column", kStone, p, {0, 0.8f, 0}, {1.0f, 0.6f, 1.0f});
     art::Part(PrimitiveType::Cylinder, "Top", kStone, p, {0, 1.48f, 0}, {1.5f, 0.08f, 1.5f});
     art::Part(PrimitiveType::Sphere, "Glow", kGlow, p, {0, kPedestalTop.y, 0}, Vector3(0.55f));
+    return pedestal.AddComponent<platform::Animator>(PedestalController());
 }
 
 GridCell& Cell(Transform& grid, int index, Vector3 at) {
@@ -77,7 +106,10 @@ void BuildMergeGrid(platform::Scene& scene) {
 
     auto& station = scene.CreateObject("MergeGrid");
     station.transform().SetPosition(kPedestalTop);
-    Pedestal(station.transform());
+    platform::Animator& cheer = Pedestal(station.transform());
+    if (platform::SceneObject* stats = scene.FindPath("PlayerStats")) {
+        if (auto* playerStats = stats->GetComponent<PlayerStats>()) playerStats->mergeAnimator = cheer;
+    }
 
     auto& grid = art::Group(station.transform(), "Grid", kGridFromPedestal);
     const float width = kColumns * kCellPitch, depth = kRows * kCellPitch;

@@ -42,7 +42,9 @@ void BuildMergePanel(platform::Scene& scene, GridManager& grid) {
     auto& canvas = scene.CreateObject("MergeCanvas");
     canvas.AddComponent<platform::Canvas>();
     auto& panel = platform::UIRect::CreateChild(canvas, "MergePanel", {.size = kPanelSize}, kPanelAt);
-    panel.object().AddComponent<platform::Image>({.color = {0.10f, 0.12f, 0.18f, 0.72f}});
+    // Between the buttons the thumb still lands on the joystick.
+    panel.object().AddComponent<platform::Image>(
+        {.color = {0.10f, 0.12f, 0.18f, 0.72f}, .raycastTarget = false});
     for (int i = 0; i < 3; ++i) {
         const BuyButton& b = kButtons[i];
         auto& button = platform::UIRect::CreateChild(panel.object(), b.name, {.size = kButtonSize},
