@@ -1,6 +1,7 @@
 #include "_Behavioral/GridManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -233,9 +234,9 @@ void GridManager::ShowPanelNearCharacter() {
     platform::SceneObject* panel = mergePanel.get();
     const CharacterController* c = character_.get();
     if (!panel || !c) return;
-    const Vector3 offset = c->transform().position() - transform().position();
-    const bool near = offset.x * offset.x + offset.z * offset.z <= panelRange * panelRange;
-    if (panel->activeSelf() != near) panel->SetActive(near);
+    const Vector3 at = transform().InverseTransformPoint(c->transform().position()) - panelAreaCentre;
+    const bool inArea = std::abs(at.x) <= panelAreaSize.x * 0.5f && std::abs(at.z) <= panelAreaSize.y * 0.5f;
+    if (panel->activeSelf() != inArea) panel->SetActive(inArea);
 }
 
 // --- the saved grid --------------------------------------------------------------------------

@@ -3,7 +3,7 @@
 // first free cell for that kind's price, which then rises by 1500; the primary pointer, cast
 // through the main camera against the "GridCell" layer, picks the cube on the cell under the
 // finger and drags it (the character stands still meanwhile); the merge panel shows while the
-// character is near the grid.
+// character stands in front of the grid.
 //
 // The cells' cubes (kind and level), and the upgrades of level-3 cubes still in flight, are
 // kept by the automatic save under one record and come back on every load; a saved cell that
@@ -14,6 +14,7 @@
 
 #include "_Behavioral/CubeFeature.h"
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Template.h"
 #include "platform/physics/LayerMask.h"
@@ -48,9 +49,13 @@ public:
     int speedCounter = 0, mowCounter = 0, capacityCounter = 0;
     /// The result of the last free-cell search.
     platform::Ref<GridCell> emptyCell;
-    /// The panel with the buy buttons; shown while the character is within `panelRange` of the grid.
+    /// The panel with the buy buttons; shown while the character stands in the panel area.
     platform::Ref<platform::SceneObject> mergePanel;
-    float panelRange = 6;
+    /// Where a player stands to use the grid: a rectangle on the ground, its centre in the
+    /// grid's own space and its size along the grid's x and z. It must not reach into a station's
+    /// zone, whose own panel shows in the same place on the screen.
+    platform::Vector3 panelAreaCentre{0, 0, -3};
+    platform::Vector2 panelAreaSize{5, 3};
 
     void Awake() override;
     void Start() override;

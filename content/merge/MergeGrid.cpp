@@ -26,13 +26,13 @@ using platform::Vector3;
 
 namespace {
 
-// East of the lawn and the side path, beside the upgrade station, facing the lawn's south end
-// where the character starts: the pedestal stands north of the grid, so merged cubes fly away
-// from the camera into it.
-constexpr Vector3 kPedestalTop{6, 1.6f, 7.5f};
+// Beside the upgrade station, between it and the east fence, facing south like the stations: the
+// pedestal stands north of the grid, so merged cubes fly away from the camera into it.
+constexpr Vector3 kPedestalTop{8.0f, 1.6f, 17.6f};
 // The grid's centre on the ground, relative to the pedestal's top.
-constexpr Vector3 kGridFromPedestal{0, -1.6f, -3.0f};
-constexpr int kColumns = 3, kRows = 2;
+constexpr Vector3 kGridFromPedestal{0, -1.6f, -4.0f};
+// Two across and three deep: narrow enough to stand clear of the upgrade station's sign.
+constexpr int kColumns = 2, kRows = 3;
 constexpr float kCellPitch = 1.5f;
 constexpr float kTableHeight = 0.5f;
 constexpr int kCellLayerIndex = 13;
@@ -116,6 +116,10 @@ void BuildMergeGrid(platform::Scene& scene) {
     art::SolidPart(PrimitiveType::Cube, "Table", kTable, grid.transform(), {0, kTableHeight * 0.5f, 0},
                    {width + 0.3f, kTableHeight, depth + 0.3f});
     auto& manager = grid.AddComponent<GridManager>();
+    // In front of the table, and off the upgrade station's zone to the west (its sheet takes the
+    // same part of the screen).
+    manager.panelAreaCentre = {0, 0, -(depth * 0.5f + 0.15f + 1.75f)};
+    manager.panelAreaSize = {width + 0.4f, 3.5f};
     // Filled front row first, left to right: the cells nearest the camera take the first cubes.
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {

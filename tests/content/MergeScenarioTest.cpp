@@ -50,14 +50,14 @@ TEST(MergeScenario, FourSpeedCubesMergeIntoOneUpgradeAndTheGridSurvivesAReload) 
     EXPECT_EQ(after["CharacterSpeedMoney"], 6100);
     EXPECT_EQ(after["SawBladePowerMoney"], 3100);
 
-    // After the reload: the first cell's and the back-right cell's mow-power cubes stand on them.
+    // After the reload: the front-left and back-right cells' mow-power cubes stand on them.
     for (int i : {3, 6}) {
         SCOPED_TRACE(run.printed[i]["probe"]);
         EXPECT_TRUE(run.printed[i]["active"].get<bool>());
         EXPECT_FLOAT_EQ(run.printed[i]["position"][1].get<float>(), 1.5f) << "one unit above its cell";
     }
-    EXPECT_FLOAT_EQ(run.printed[3]["position"][0].get<float>(), 4.5f);
-    EXPECT_FLOAT_EQ(run.printed[6]["position"][2].get<float>(), 5.25f);
+    EXPECT_FLOAT_EQ(run.printed[3]["position"][0].get<float>(), 7.25f);
+    EXPECT_FLOAT_EQ(run.printed[6]["position"][2].get<float>(), 15.1f);
     EXPECT_EQ(run.printed[4]["children"], 5)
         << "the cells the speed cubes left are empty: only their ready-made cubes";
     EXPECT_EQ(run.printed[5]["children"], 5);
