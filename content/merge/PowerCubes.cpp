@@ -26,28 +26,6 @@ constexpr float kRestHeight = 1.0f;
 // Edge lengths of the three levels: each merge makes a visibly bigger cube.
 constexpr float kEdges[] = {0.62f, 0.78f, 0.94f};
 
-Color KindColor(CubeFeature kind) {
-    switch (kind) {
-    case CubeFeature::MowPower:
-        return kMowRed;
-    case CubeFeature::Speed:
-        return kSpeedBlue;
-    default:
-        return kCarryYellow;
-    }
-}
-
-const char* KindName(CubeFeature kind) {
-    switch (kind) {
-    case CubeFeature::MowPower:
-        return "MowPowerCube";
-    case CubeFeature::Speed:
-        return "SpeedCube";
-    default:
-        return "CarryingCapacityCube";
-    }
-}
-
 // The emblem on the top face says what the cube upgrades.
 void Emblem(CubeFeature kind, Transform& level, float top, float edge) {
     switch (kind) {
@@ -101,19 +79,27 @@ void LevelVisual(CubeFeature kind, Transform& cube, int levelIndex) {
 
 } // namespace
 
-Color PowerCubeColor(CubeFeature kind) {
-    switch (kind) {
-    case CubeFeature::MowPower:
-        return kMowRed;
-    case CubeFeature::Speed:
-        return kSpeedBlue;
-    default:
-        return kCarryYellow;
-    }
+namespace {
+
+// Each kind's look, in CubeFeature order.
+struct KindLook {
+    const char* name;
+    Color color;
+};
+constexpr KindLook kLooks[] = {
+    {"MowPowerCube", kMowRed}, {"SpeedCube", kSpeedBlue}, {"CarryingCapacityCube", kCarryYellow}};
+
+const KindLook& LookOf(CubeFeature kind) {
+    const int i = static_cast<int>(kind);
+    return kLooks[i >= 0 && i < 3 ? i : 2];
 }
 
+} // namespace
+
+Color PowerCubeColor(CubeFeature kind) { return LookOf(kind).color; }
+
 platform::Template PowerCubeTemplate(CubeFeature kind) {
-    return {.name = KindName(kind), .build = [kind](platform::SceneObject& root) {
+    return {.name = LookOf(kind).name, .build = [kind](platform::SceneObject& root) {
                 root.AddComponent<CubeController>().feature = kind;
                 for (int level = 0; level < 3; ++level)
                     LevelVisual(kind, root.transform(), level);
