@@ -16,7 +16,11 @@
 #include "platform/physics/Layers.h"
 #include "platform/render/Camera.h"
 #include "platform/store/AutoSave.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIRect.h"
 
 using nlohmann::json;
 using platform::Preferences;
@@ -313,4 +317,21 @@ TEST_F(MergeGridTest, AnUpgradeStillInFlightWhenTheGameClosedIsGrantedOnceOnTheN
     engine.Frame();
     engine.RunFor(1.1f);
     EXPECT_EQ(Preferences::GetFloat("CharacterSpeed"), 8.5f) << "paid once, so no longer owed";
+}
+
+TEST_F(MergeGridTest, APressThatAButtonTakesDragsNoCube) {
+    StartGrid(0);
+    CubeController& cube = Place(0, CubeFeature::Speed, 1);
+    auto& canvas = engine.scene()->CreateObject("Canvas");
+    canvas.AddComponent<platform::Canvas>();
+    auto& cover = platform::UIRect::CreateChild(canvas, "Cover", {.fillParent = true});
+    cover.object().AddComponent<platform::Image>();
+    cover.object().AddComponent<platform::Button>();
+    const Vector3 rest = cube.transform().position();
+
+    Drag(rest, cell(2).transform().position());
+    EXPECT_FALSE(cube.isDragging);
+    EXPECT_EQ(cube.transform().position(), rest);
+    EXPECT_EQ(cell(0).currentFeature.get(), &cube);
+    EXPECT_TRUE(cell(2).IsEmpty());
 }
