@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "_Behavioral/GardenTransforms.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -12,15 +13,10 @@ namespace platform {
 class SceneObject;
 }
 
-/// The garden objects of one level.
-struct GardenTransforms {
-    std::vector<platform::Ref<platform::SceneObject>> gardens;
-};
-
 class AITransformPointRefferer : public platform::Component {
 public:
-    /// The worker tour: entry g is garden g's waypoint group; child 0 of a group is its entry
-    /// and exit point.
+    /// The worker tour: entry g is garden g's waypoint group, whose children in order are its
+    /// waypoints; child 0 is the group's entry and exit point, outside the grass.
     std::vector<platform::Ref<platform::SceneObject>> transformPoints;
     /// One entry per level.
     std::vector<GardenTransforms> gardenTransforms;

@@ -372,7 +372,8 @@ void PlayerStats::UpgradeWorker(int tmp) {
     const platform::Ref<AIWorkerBehavior>& worker = tmp == 0   ? c->johnWorker
                                                     : tmp == 1 ? c->saraWorker
                                                                : c->adamWorker;
-    if (AIWorkerBehavior* agent = worker.get()) agent->speed += 1.0f;
+    // Raised for good: the worker keeps it also after it next leaves grass.
+    if (AIWorkerBehavior* agent = worker.get()) agent->RaiseSpeed(1.0f);
 }
 
 platform::Routine PlayerStats::ArrangeButterflysOnStart() {

@@ -1,10 +1,11 @@
 #include "content/props/Helpers.h"
 
-#include "_Behavioral/AIWorkerBehavior.h"
+#include "_Behavioral/AnimalBehavior.h"
 #include "_Behavioral/CharacterController.h"
 #include "_Behavioral/PlayerStats.h"
 #include "_Statics/UpgradeManager.h"
 #include "content/art/Parts.h"
+#include "content/props/WorkerAgent.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 
@@ -29,10 +30,13 @@ constexpr WorkerLook kWorkers[] = {
 constexpr Color kSkin{0.96f, 0.80f, 0.66f, 1};
 
 void BuildWorker(SceneObject& root, const WorkerLook& look) {
-    root.AddComponent<AIWorkerBehavior>();
-    auto& t = root.transform();
-    for (float x : {-0.16f, 0.16f})
-        Part(PrimitiveType::Cylinder, "Leg", look.trousers, t, {x, 0.35f, 0}, {0.2f, 0.35f, 0.2f});
+    auto& t = WorkerAgent(root);
+    // Each leg hangs from its hip, so the walk swings it from there.
+    for (float x : {-0.16f, 0.16f}) {
+        auto& hip = art::Group(t, x < 0 ? "LegLeft" : "LegRight", {x, 0.7f, 0});
+        Part(PrimitiveType::Cylinder, "Leg", look.trousers, hip.transform(), {0, -0.35f, 0},
+             {0.2f, 0.35f, 0.2f});
+    }
     Part(PrimitiveType::Cylinder, "Body", look.shirt, t, {0, 1.0f, 0}, {0.6f, 0.35f, 0.45f});
     Part(PrimitiveType::Sphere, "Head", kSkin, t, {0, 1.6f, 0}, {0.42f, 0.42f, 0.42f});
     Part(PrimitiveType::Cylinder, "Hat", look.hat, t, {0, 1.82f, 0}, {0.44f, 0.08f, 0.44f});
@@ -45,12 +49,15 @@ void BuildWorker(SceneObject& root, const WorkerLook& look) {
 struct ButterflyLook {
     const char* name;
     Color wings, spots;
+    // Every butterfly flies to the same follow point: each colour hovers off it on a side of
+    // its own, so three bought ones never hide each other.
+    platform::Vector3 hover;
 };
 
 constexpr ButterflyLook kButterflies[] = {
-    {"GreenButterfly", {0.35f, 0.85f, 0.35f, 1}, {0.95f, 0.95f, 0.60f, 1}},
-    {"GoldButterfly", {1.00f, 0.78f, 0.15f, 1}, {0.70f, 0.35f, 0.10f, 1}},
-    {"PinkButterfly", {1.00f, 0.50f, 0.75f, 1}, {0.60f, 0.25f, 0.80f, 1}},
+    {"GreenButterfly", {0.35f, 0.85f, 0.35f, 1}, {0.95f, 0.95f, 0.60f, 1}, {-0.9f, 1.6f, 0}},
+    {"GoldButterfly", {1.00f, 0.78f, 0.15f, 1}, {0.70f, 0.35f, 0.10f, 1}, {0.9f, 1.8f, 0}},
+    {"PinkButterfly", {1.00f, 0.50f, 0.75f, 1}, {0.60f, 0.25f, 0.80f, 1}, {0, 2.4f, -0.4f}},
 };
 
 } // namespace
@@ -82,9 +89,10 @@ platform::Template ReturningWorker() {
 platform::Template ButterflyFigure(int colour) {
     const ButterflyLook& look = kButterflies[colour < 0 || colour > 2 ? 0 : colour];
     return {.name = look.name, .build = [&look](SceneObject& root) {
+                root.AddComponent<AnimalBehavior>();
                 auto& t = root.transform();
-                // It hovers at head height of the character.
-                auto& body = art::Group(t, "Body", {0, 1.6f, 0});
+                // It hovers about the character's head.
+                auto& body = art::Group(t, "Body", look.hover);
                 Part(PrimitiveType::Cylinder, "Thorax", {0.15f, 0.12f, 0.10f, 1}, body.transform(), {0, 0, 0},
                      {0.08f, 0.25f, 0.08f}, {90, 0, 0});
                 for (float side : {-1.0f, 1.0f}) {

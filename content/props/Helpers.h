@@ -1,7 +1,8 @@
 #pragma once
 // The help a player buys: the three workers, each with a look of their own (John in blue with
 // a cap, Sara in red with a sun hat, Adam in green with a hard hat), and the butterflies of
-// three colours. They stand where they are placed; walking and mowing come with the agents.
+// three colours. Workers mow the gardens on their own tour; butterflies trail the character,
+// each colour hovering on a side of its own so that all three can be told apart.
 
 #include "platform/core/Template.h"
 

@@ -12,6 +12,7 @@
 #include "content/art/Parts.h"
 #include "content/props/MoneyBundles.h"
 #include "content/props/TriggerSwitch.h"
+#include "content/scenes/GardenWaypoints.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -157,7 +158,8 @@ SceneObject& Garden(Transform& stage, int index) {
     auto& data = area.AddComponent<AreaDataHolder>();
     data.particleNumber = index;
     data.grassPower = 1.5f + static_cast<float>(index);
-    data.canWorkMoreThanOnce = index == 0;
+    // Never shared: a second worker in an area draws random waypoints there and gets stuck.
+    data.canWorkMoreThanOnce = false;
 
     // Children in order: Area, PatchFront, PatchBack, Spots, Border, turners; Spots is made first so
     // the patches can point at it, then moved into its place.
@@ -226,6 +228,7 @@ GardenStage BuildGardenStage(platform::Scene& scene) {
     for (int i = 0; i < kAreas; ++i)
         level.gardens.push_back(&Garden(root.transform(), i));
     refferer.gardenTransforms = {GardenTransforms{}, level};
+    refferer.transformPoints = LayGardenWaypoints(level.gardens);
 
     auto& start = gate.AddChild("StartPoint");
     start.transform().SetPosition({kLawnX, 0, kAreaStartZ - 1.6f});

@@ -1,8 +1,10 @@
 #pragma once
 // PlayGameScenario: a whole headless run of the game's build list from an empty data
-// directory, driven by a scenario file; what the run printed comes back as JSON lines.
+// directory (or one holding the entries `seed` writes), driven by a scenario file; what the
+// run printed comes back as JSON lines.
 
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -14,6 +16,7 @@
 #include "platform/app/App.h"
 #include "platform/app/ScenarioRunner.h"
 #include "platform/core/Log.h"
+#include "platform/store/PreferenceStore.h"
 
 namespace testsupport {
 
@@ -53,8 +56,13 @@ inline std::filesystem::path FreshDataDir() {
     return dataDir;
 }
 
-inline GameRun PlayGameScenario(const std::filesystem::path& scenario) {
+inline GameRun PlayGameScenario(const std::filesystem::path& scenario,
+                                const std::function<void(platform::PreferenceStore&)>& seed = {}) {
     const auto dataDir = FreshDataDir();
+    if (seed) {
+        std::filesystem::create_directories(dataDir);
+        seed(*platform::PreferenceStore::Open(dataDir));
+    }
     GameRun run = PlayGameScenarioIn(scenario, dataDir);
     std::filesystem::remove_all(dataDir);
     return run;
