@@ -21,8 +21,10 @@ constexpr float kRowSpacing = 1.0f;
 // The worker turns at this distance from the bed's short edges: its mower, ahead of it, still
 // reaches the edge, and its trigger stays inside the area so a turn is no leaving and entering.
 constexpr float kRowInset = 0.8f;
-// Entry and exit lie this far outside the area's long side, clear of its trigger.
-constexpr float kOutside = 1.1f;
+// Entry and exit lie this far outside the area's short side: farther than the worker's mower
+// reaches ahead of it (0.9 and half its 0.6 depth), so a worker waiting there in any direction
+// touches no grass.
+constexpr float kOutside = 1.5f;
 
 struct Bed {
     float z, depth;

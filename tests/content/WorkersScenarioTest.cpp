@@ -1,0 +1,49 @@
+// The workers scenario from a save with money and John and Sara hired: they mow the gardens
+// while the character stands at the gate (their bales spawn), then follow the character.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/core/Math.h"
+#include "tests/support/GameRun.h"
+
+namespace {
+platform::Vector3 At(const nlohmann::json& probe) {
+    const auto& p = probe["position"];
+    return {p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
+}
+} // namespace
+
+TEST(WorkersScenario, TwoWorkersMowTheGardensThenFollowTheCharacter) {
+    const auto run = testsupport::PlayGameScenario(testsupport::ShippedScenario("workers.txt"),
+                                                   [](platform::PreferenceStore& store) {
+                                                       store.SetInt("TotalCoin", 1000);
+                                                       store.SetInt("JohnWorkerCount", 1);
+                                                       store.SetInt("SaraWorkerCount", 1);
+                                                   });
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.printed.size(), 6u) << "two probes, two probes, the character, a dump";
+    // The lawn runs x -14..-2; its gardens z -4..5.3, 6.6..15.9 and 17.2..26.5.
+    const auto john = At(run.printed[0]), sara = At(run.printed[1]);
+    EXPECT_TRUE(john.x > -14 && john.x < -2 && john.z > -4 && john.z < 5.3f) << "John in the first garden";
+    EXPECT_TRUE(sara.x > -14 && sara.x < -2 && sara.z > 6.6f && sara.z < 15.9f) << "Sara in the second";
+
+    const auto character = At(run.printed[4]);
+    for (int i : {2, 3})
+        EXPECT_NEAR(glm::distance(At(run.printed[i]), character), 2.2f, 0.3f) << "on the follow point behind";
+
+    // The bales are made at the character, who never moved: every one is the workers' mowing.
+    const auto& lines = platform::Log::Lines();
+    const auto bales =
+        std::count_if(lines.begin(), lines.end(), [](const auto& l) { return l.text == "CIMMM"; });
+    EXPECT_GT(bales, 80) << "more than two gardens' worth: all three were mowed";
+    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
+
+    const auto& prefs = run.printed.back()["prefs"];
+    EXPECT_EQ(prefs["JohnWorkerCount"], 1);
+    EXPECT_EQ(prefs["SaraWorkerCount"], 1);
+    EXPECT_EQ(prefs["TotalCoin"], 1000) << "no bale was sold";
+}
