@@ -1,7 +1,7 @@
 // What the workers take for granted of the garden: each garden's Area holds its tour, entered
 // and left outside the grass, with rows close enough for the mower's cut to cover both beds;
 // the walks between gardens cross no other garden; the workers' mowers paint but are not the
-// character's.
+// character's; a worker hired at the station walks over to the first garden and mows it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,12 +10,18 @@
 #include "Garden/Scripts/PositionPainter.h"
 #include "_Behavioral/AITransformPointRefferer.h"
 #include "_Behavioral/AIWorkerBehavior.h"
+#include "_Behavioral/CharacterController.h"
+#include "_Behavioral/PlayerStats.h"
+#include "_Behavioral/Upgrades/CharacterUpgrade.h"
 #include "content/props/Helpers.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneList.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/store/Preferences.h"
 #include "tests/content/GardenSceneFixture.h"
 
 using WorkerTourContentTest = gardentest::GardenSceneFixture;
@@ -112,4 +118,25 @@ TEST_F(WorkerTourContentTest, AWorkersMowerPaintsButIsNotTheCharacters) {
         EXPECT_FALSE(worker.CompareTag("Mower"));
         EXPECT_FALSE(worker.CompareTag("Player"));
     }
+}
+
+TEST_F(WorkerTourContentTest, JohnHiredAtTheWorkerStationWalksToTheFirstGardenAndMowsIt) {
+    platform::Preferences::SetInt("TotalCoin", 1000);
+    platform::SceneList::LoadScene(2);
+    engine.RunFor(1.0);
+    auto* character = platform::FindObjectOfType<CharacterController>();
+    auto* station = engine.scene()->FindPath("WorkerStation/Zone");
+    ASSERT_TRUE(character && station && PlayerStats::instance);
+    character->characterUpgrade = station->GetComponent<CharacterUpgrade>(); // as its dwell leaves it
+    PlayerStats::instance->HireWorker(0);
+    ASSERT_TRUE(character->johnWorker);
+    const auto* registry = platform::FindObjectOfType<AITransformPointRefferer>();
+    const Footprint first = FootprintOf(*registry->transformPoints[0]->GetComponent<platform::BoxCollider>());
+
+    engine.RunFor(8.0);
+    EXPECT_TRUE(first.Contains(character->johnWorker->transform().position())) << "mowing the first garden";
+    const auto& lines = platform::Log::Lines();
+    EXPECT_GT(std::count_if(lines.begin(), lines.end(), [](const auto& l) { return l.text == "CIMMM"; }), 0)
+        << "his bales spawn";
+    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning), 0);
 }
