@@ -2,6 +2,8 @@
 // carries two piles to the bank and visits the stations, and a pile sold at the market.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/core/Log.h"
 #include "tests/support/GameRun.h"
 
@@ -26,8 +28,11 @@ TEST(MoneyScenarios, TheLoopPaysTwoPilesInBuysABiggerBladeAndHiresJohn) {
 
     const auto& john = run.printed[5];
     EXPECT_EQ(john["probe"], "John");
-    EXPECT_FLOAT_EQ(john["position"][0].get<float>(), 3.5f) << "placed at the worker station";
-    EXPECT_FLOAT_EQ(john["position"][2].get<float>(), 22.5f);
+    // Placed at the worker station (3.5, 22.5), John sets off for the first garden at once: half a
+    // second later he is still within a few steps of it.
+    const float fromStation =
+        std::hypot(john["position"][0].get<float>() - 3.5f, john["position"][2].get<float>() - 22.5f);
+    EXPECT_LT(fromStation, 4.0f) << "placed at the worker station";
 
     const auto& prefs = run.printed[6]["prefs"];
     EXPECT_EQ(prefs["TotalCoin"], 25 * greens + 50 * golds - 150 - 300) << "earned, then the blade and John";
