@@ -1,0 +1,44 @@
+#pragma once
+// MaterialHolder: the design choice of one set of floor slots, kept on the choice view it
+// belongs to (the fortune wheel's view, or an automatic choice).
+//
+// Today it keeps the chosen design, puts that design's material on the slot renderers it
+// lists, closes its choice view and gives the character its input back. The floor work adds
+// the slots' own record of the material (what a piece laid there takes) and the wall colour.
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+
+namespace platform {
+class Material;
+class MeshRenderer;
+} // namespace platform
+
+class MaterialHolder : public platform::Component {
+public:
+    /// The slot renderers that show the chosen design.
+    std::vector<platform::Ref<platform::MeshRenderer>> objects;
+    /// The three floor designs, by design index 0, 1 and 2.
+    std::shared_ptr<platform::Material> material1, material2, material3;
+    /// Shown once the choice is made (the crate that hands out the tiles, say).
+    platform::Ref<platform::SceneObject> relatedObjects;
+
+    /// Chooses design `x` (2: the third, 1: the second, anything else: the first), puts it on
+    /// every slot, folds the choice view away and gives the character its input back.
+    void SelectMaterial(int x);
+
+    /// The design chosen last, or -1 before any choice.
+    [[nodiscard]] int selectedDesign() const noexcept { return selectedDesign_; }
+    /// The material chosen last (what the slots hand to the pieces laid on them), or null.
+    [[nodiscard]] const std::shared_ptr<platform::Material>& selectedMaterial() const noexcept {
+        return selectedMaterial_;
+    }
+
+private:
+    int selectedDesign_ = -1;
+    std::shared_ptr<platform::Material> selectedMaterial_;
+};
