@@ -227,10 +227,11 @@ FortuneView BuildFortuneView(platform::Scene& scene, Vector3 at) {
     auto& overlay = holderRect.object().AddComponent<FortuneOverlay>();
     overlay.wheelGroup = group.transform();
     overlay.viewCamera = camera;
-    hud::Label(holderRect.object(), "Hint", "SPIN FOR YOUR FLOOR", {0, 150}, {900, 90}, 56);
     platform::Button& spin =
         hud::ButtonAt(holderRect.object(), "SpinButton", {0, 0}, {420, 160}, {0.30f, 0.74f, 0.29f, 1});
     hud::Label(spin.object(), "Label", "SPIN", {0, 0}, {400, 140}, 80);
+    // The hint goes with the button: it asks for the press, and would cover the grown wheel.
+    hud::Label(spin.object(), "Hint", "SPIN FOR YOUR FLOOR", {0, 150}, {900, 90}, 56);
     spin.onClick.AddListener([target = platform::Ref<FortuneWheelMesh>(wheel)] {
         if (target) target->Spin();
     });
