@@ -156,7 +156,9 @@ TEST_F(FortuneViewTest, ASpinStopsOnTheSegmentUnderThePointerAndChoosesItsDesign
         EXPECT_NEAR(IconScale(*chosen), 0.4f, 0.01f) << "the chosen icon pops";
         for (int i = 0; i < 6; ++i) {
             const auto& other = view.wheel->transform().Find("Segment_" + std::to_string(i))->object();
-            if (&other != chosen) EXPECT_FLOAT_EQ(IconScale(other), 0.3f);
+            if (&other != chosen) {
+                EXPECT_FLOAT_EQ(IconScale(other), 0.3f);
+            }
         }
         Run(0.5f);
         EXPECT_NEAR(IconScale(*chosen), 0.3f, 0.01f) << "and settles back";

@@ -43,7 +43,7 @@ protected:
     void Define(const std::vector<float>& values) {
         wheel->segments.clear();
         for (float v : values)
-            wheel->segments.push_back({.value = v, .color = {v / 4, 0.5f, 0.25f, 1}});
+            wheel->segments.push_back({.value = v, .color = {v / 4, 0.5f, 0.25f, 1}, .sprite = {}});
     }
 
     [[nodiscard]] std::vector<platform::SceneObject*> Tagged(const char* tag) const {
