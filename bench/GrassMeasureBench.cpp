@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "Garden/Scripts/CutMeasureKernel.h"
+#include "Garden/Scripts/GrassShader.h"
 #include "Garden/Scripts/ReferenceCutMeasurement.h"
 #include "Garden/Scripts/RunningSumCutMeasurement.h"
 #include "platform/core/Log.h"
@@ -58,7 +59,7 @@ struct Garden {
     Garden() {
         Log::SetEcho(false);
         Scene::SetActive(&scene);
-        const auto grass = Material::Create({.name = "Grass", .shader = "Grass"});
+        const auto grass = Material::Create({.name = "Grass", .shader = GrassShader::Register().name()});
         for (int i = 0; i < kPatches; ++i) {
             SceneObject& patch = SceneObject::Create("Patch " + std::to_string(i));
             patch.transform().SetPosition({kSpacing * static_cast<float>(i), 0, 0});

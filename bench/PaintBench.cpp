@@ -55,9 +55,9 @@ struct Lawn {
         Scene::SetActive(&scene);
         SceneObject& patch = SceneObject::Create("Patch");
         patch.AddComponent<MeshFilter>(PrimitiveMesh::Plane(kPatch, 8));
-        patch.AddComponent<MeshRenderer>(Material::Create({.shader = "Grass"}));
+        patch.AddComponent<MeshRenderer>(Material::Create({.shader = "Blades"}));
         canvas = &patch.AddComponent<PaintCanvas>(PaintCanvasDef{
-            .textureSlot = "_NoGrassTex", .width = kMask, .height = kMask, .format = TextureFormat::R8});
+            .textureSlot = "_CoverMask", .width = kMask, .height = kMask, .format = TextureFormat::R8});
         std::mt19937 random(1);
         std::uniform_real_distribution<float> along(-kPatch / 2, kPatch / 2);
         for (int i = 0; i < 1024; ++i)

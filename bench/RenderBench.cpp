@@ -14,7 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/RenderModule.h"
-#include "platform/render/gl/GlGrassFields.h"
+#include "platform/render/gl/GlBladeFields.h"
 #include "platform/render/gl/GlRenderer.h"
 
 using namespace platform;
@@ -51,7 +51,7 @@ void RunSmokeScene(benchmark::State& state, Backend kind, bool cutEverything) {
         state.counters["fps"] =
             benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
         state.counters["drawCalls"] = render.lastFrame().drawCalls;
-        state.counters["blades"] = cutEverything ? 0 : 64 * GlGrassFields::kDensity;
+        state.counters["blades"] = cutEverything ? 0 : 64 * GlBladeFields::kDensity;
     }
 }
 

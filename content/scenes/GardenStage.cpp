@@ -4,6 +4,7 @@
 
 #include "Garden/Scripts/AreaDataHolder.h"
 #include "Garden/Scripts/GrassPatchActivator.h"
+#include "Garden/Scripts/GrassShader.h"
 #include "Garden/Scripts/PercentageChecker.h"
 #include "Garden/Scripts/TerrainGrassBend.h"
 #include "_Behavioral/AITransformPointRefferer.h"
@@ -74,14 +75,14 @@ SceneObject& Patch(Transform& garden, const char* name, float z, Color colour, T
     patch.transform().SetLocalPosition({0, 0.01f, z});
     patch.transform().SetLocalScale({kAreaWidth, 1, kPatchDepth});
     patch.AddComponent<platform::MeshFilter>(platform::PrimitiveMesh::Plane(1, 8));
-    auto lawn =
-        platform::Material::Create({.name = std::string("Lawn ") + name, .shader = "Grass", .color = colour});
-    lawn->SetFloat("_GrassHeight", kGrassHeight);
+    auto lawn = platform::Material::Create(
+        {.name = std::string("Lawn ") + name, .shader = GrassShader::Register().name(), .color = colour});
+    lawn->SetFloat(GrassShader::kHeight, kGrassHeight);
     auto& renderer = patch.AddComponent<platform::MeshRenderer>(lawn);
     patch.AddComponent<platform::BoxCollider>({.center = {0, 1, 0}, .size = {1, 2, 1}, .isTrigger = true});
     auto& activator = patch.AddComponent<GrassPatchActivator>();
     activator._removeCanvas =
-        &patch.AddComponent<platform::PaintCanvas>({.textureSlot = "_NoGrassTex",
+        &patch.AddComponent<platform::PaintCanvas>({.textureSlot = GrassShader::kCutMaskSlot,
                                                     .width = static_cast<int>(kAreaWidth) * kTexelsPerUnit,
                                                     .height = static_cast<int>(kPatchDepth) * kTexelsPerUnit,
                                                     .format = platform::TextureFormat::R8});

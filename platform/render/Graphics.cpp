@@ -13,6 +13,8 @@ void Graphics::CopySameSize(const Texture& source, Texture& destination) {
         // Same layout: the bytes and their sums carry over as they are.
         std::copy(source.bytes_.begin(), source.bytes_.end(), destination.bytes_.begin());
         destination.sums_ = source.sums_;
+        destination.blockMin_ = source.blockMin_;
+        destination.blockDirty_ = source.blockDirty_;
         ++destination.revision_;
         return;
     }

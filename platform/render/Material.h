@@ -26,7 +26,7 @@ struct MaterialDef {
     std::string name = "Material";
     /// Looked up in the ShaderLibrary; an unknown name logs an error and uses "Standard".
     std::string shader = "Standard";
-    /// "_Color"; the shader's default when not given (white for most, green for "Grass").
+    /// "_Color"; the shader's default when not given (white for most, green for "Blades").
     std::optional<Color> color{};
     std::shared_ptr<Texture> mainTexture{};
 };

@@ -12,9 +12,11 @@ MeshRenderer::MeshRenderer(std::shared_ptr<Material> material) : Renderer(Render
     SetSharedMaterial(std::move(material));
 }
 
-const Mesh* MeshRenderer::mesh() const {
-    const MeshFilter* filter = GetComponent<MeshFilter>();
-    return filter ? filter->mesh().get() : nullptr;
+const std::shared_ptr<Mesh>& MeshRenderer::meshPointer() const {
+    static const std::shared_ptr<Mesh> none;
+    if (!filter_) filter_ = GetComponent<MeshFilter>();
+    const MeshFilter* filter = filter_.get();
+    return filter ? filter->mesh() : none;
 }
 
 Bounds MeshRenderer::bounds() const {

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "platform/core/Ref.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {
@@ -19,9 +21,15 @@ public:
     explicit MeshRenderer(std::shared_ptr<Material> material);
 
     /// The mesh of this object's MeshFilter, or null.
-    [[nodiscard]] const Mesh* mesh() const;
+    [[nodiscard]] const Mesh* mesh() const { return meshPointer().get(); }
+    /// The same, shared; empty when there is none. The filter is looked up once and kept
+    /// while it lives (a renderer is drawn every frame).
+    [[nodiscard]] const std::shared_ptr<Mesh>& meshPointer() const;
     [[nodiscard]] Bounds bounds() const override;
     [[nodiscard]] int drawCallCount() const override;
+
+private:
+    mutable Ref<MeshFilter> filter_;
 };
 
 } // namespace platform

@@ -31,7 +31,7 @@ class RenderTexture;
 struct Brush;
 
 struct PaintCanvasDef {
-    /// The material slot the paint texture replaces ("_NoGrassTex" for a lawn's cut mask).
+    /// The material slot the paint texture replaces (a blade field's cover mask, for one).
     std::string textureSlot = "_MainTex";
     int materialIndex = 0;
     int width = 512;

@@ -17,7 +17,8 @@
 //   Particles  ParticleSystem: particles() in world space, camera-facing billboards
 //   Terrain    Terrain: terrainData (size, detail layers), detailColors, ground material
 // Materials name their shader (see ShaderLibrary.h for the engine's) and hold colours,
-// floats and textures by property id; "Grass" hides its blades where red of _NoGrassTex is 1.
+// floats and textures by property id; a shader that drawsBlades() grows a blade field over
+// its mesh (see BladeFieldDef in Shader.h).
 
 #include <span>
 #include <string_view>
@@ -52,6 +53,8 @@ struct RenderView {
 struct RenderStats {
     int views = 0;
     int drawCalls = 0;
+    /// Grass blades (or other blade-field blades) sent to be drawn; 0 where a back end draws none.
+    int blades = 0;
 };
 
 class RenderBackend {

@@ -20,6 +20,10 @@ Shader::Shader(ShaderDef def) : def_(std::move(def)) {
     ids_.reserve(def_.properties.size());
     for (const auto& p : def_.properties)
         ids_.push_back(PropertyToID(p.name));
+    if (def_.bladeField) {
+        coverMaskId_ = PropertyToID(def_.bladeField->coverMask);
+        bladeHeightId_ = PropertyToID(def_.bladeField->height);
+    }
 }
 
 const ShaderProperty* Shader::FindProperty(int id) const noexcept {

@@ -35,12 +35,13 @@ struct Library {
              .properties = {ColorProperty("_Color"), TextureProperty("_MainTex")},
              .queue = RenderQueue::Transparent,
              .lit = false});
-        Add({.name = "Grass",
+        const BladeFieldDef blades;
+        Add({.name = "Blades",
              .properties = {ColorProperty("_Color", {0.35f, 0.68f, 0.25f, 1}),
                             TextureProperty("_MainTex"),
-                            TextureProperty("_NoGrassTex"),
-                            TextureProperty("_WindTex"),
-                            {"_GrassHeight", Type::Float, {0.35f, 0, 0, 0}}}});
+                            TextureProperty(blades.coverMask),
+                            {blades.height, Type::Float, {0.35f, 0, 0, 0}}},
+             .bladeField = blades});
     }
 
     const Shader& Add(ShaderDef def) {

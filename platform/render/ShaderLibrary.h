@@ -5,10 +5,11 @@
 //   "Transparent"  lit, blended by alpha: _Color, _MainTex
 //   "Sprite"       unlit, blended by alpha: _Color, _MainTex
 //   "Particles"    unlit, blended by alpha: _Color, _MainTex
-//   "Grass"        tall lit grass blades, hidden where the cut mask is painted: _Color,
-//                  _MainTex, _NoGrassTex (the cut mask: red 0 grass stands, 1 grass is cut),
-//                  _WindTex, _GrassHeight
-// Content may add more; a back end that has no program for a name draws it as "Standard".
+//   "Blades"       a lit blade field over the mesh, gone where its cover mask is painted:
+//                  _Color, _MainTex, _CoverMask (red 0 blades stand, 1 none), _BladeHeight
+//                  (see BladeFieldDef in Shader.h)
+// Content may add more, blade fields among them with property names of its own; a back end
+// that has no program for a name draws it as "Standard".
 
 #include <string_view>
 

@@ -27,7 +27,12 @@ float WrapCoordinate(float t, WrapMode mode) {
 Texture::Texture(std::string name, int width, int height, TextureFormat format)
     : name_(std::move(name)), width_(CheckedSize(name_, "width", width)),
       height_(CheckedSize(name_, "height", height)), format_(format),
-      channels_(format == TextureFormat::R8 ? 1 : 4), bytes_(texelCount() * channels_, 0) {}
+      channels_(format == TextureFormat::R8 ? 1 : 4), bytes_(texelCount() * channels_, 0),
+      blocksX_((width_ + kBlock - 1) / kBlock) {
+    const auto blocks = static_cast<std::size_t>(blocksX_) * ((height_ + kBlock - 1) / kBlock);
+    blockMin_.assign(blocks, 0);
+    blockDirty_.assign(blocks, 0);
+}
 
 Texture::~Texture() = default;
 
@@ -95,6 +100,54 @@ void Texture::RecountSums() noexcept {
     sums_ = {};
     for (std::size_t i = 0; i < bytes_.size(); ++i)
         sums_[i % channels_] += bytes_[i];
+    std::fill(blockDirty_.begin(), blockDirty_.end(), 1);
+}
+
+void Texture::WriteRow(int x0, int y, std::span<const std::uint8_t> row) noexcept {
+    if (row.empty()) return;
+    std::uint8_t* at = bytes_.data() + (static_cast<std::size_t>(y) * width_ + x0) * channels_;
+    std::uint64_t sum = sums_[0];
+    bool changed = false;
+    for (std::size_t i = 0; i < row.size(); ++i, at += channels_) {
+        const std::uint8_t value = row[i];
+        if (*at == value) continue;
+        sum += static_cast<std::uint64_t>(value) - *at;
+        *at = value;
+        changed = true;
+    }
+    if (!changed) return;
+    sums_[0] = sum;
+    ++revision_;
+    const int x1 = x0 + static_cast<int>(row.size()) - 1;
+    for (int bx = x0 / kBlock; bx <= x1 / kBlock; ++bx)
+        blockDirty_[static_cast<std::size_t>((y / kBlock) * blocksX_ + bx)] = 1;
+}
+
+std::uint8_t Texture::BlockMinimum(int x0, int y0, int x1, int y1) const noexcept {
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, width_ - 1);
+    y1 = std::min(y1, height_ - 1);
+    std::uint8_t least = 255;
+    for (int by = y0 / kBlock; by <= y1 / kBlock && x0 <= x1; ++by) {
+        for (int bx = x0 / kBlock; bx <= x1 / kBlock; ++bx) {
+            const auto block = static_cast<std::size_t>(by * blocksX_ + bx);
+            if (blockDirty_[block]) {
+                std::uint8_t m = 255;
+                const int xe = std::min((bx + 1) * kBlock, width_), ye = std::min((by + 1) * kBlock, height_);
+                for (int y = by * kBlock; y < ye; ++y) {
+                    const std::uint8_t* p =
+                        bytes_.data() + (static_cast<std::size_t>(y) * width_ + bx * kBlock) * channels_;
+                    for (int x = bx * kBlock; x < xe; ++x, p += channels_)
+                        m = std::min(m, *p);
+                }
+                blockMin_[block] = m;
+                blockDirty_[block] = 0;
+            }
+            least = std::min(least, blockMin_[block]);
+        }
+    }
+    return least;
 }
 
 } // namespace platform

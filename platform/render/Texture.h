@@ -8,7 +8,10 @@
 // reads as (r, 0, 0, 1), as a GPU samples it.
 //
 // Every write goes through this class, which keeps a running sum per channel. So the mean of
-// a mask (how much of a lawn is cut) is O(1) to read however much has been painted.
+// a mask (how much of a lawn is cut) is O(1) to read however much has been painted. It also
+// keeps the least value of the first channel per block of kBlock × kBlock texels, worked out
+// again only for blocks written since it was last asked for, so a renderer can tell cheaply
+// that a region of a mask is painted all over.
 
 #include <array>
 #include <cstdint>
@@ -75,7 +78,19 @@ public:
         sums_[channel] += static_cast<std::uint64_t>(value) - old;
         old = value;
         ++revision_;
+        if (channel == 0) MarkBlock(static_cast<int>(texel % width_), static_cast<int>(texel / width_));
     }
+    /// Writes channel 0 of the texels (x0 + i, y) for each byte i of `row` (an R8 texture's
+    /// whole texel), keeping sums, block minima and the revision current, as that many
+    /// WriteChannel calls would. The row must lie inside the texture; no range check.
+    void WriteRow(int x0, int y, std::span<const std::uint8_t> row) noexcept;
+
+    /// Texels per side of the blocks whose least value is kept.
+    static constexpr int kBlock = 16;
+    /// The least byte of channel 0 over the blocks that the texel rectangle x0..x1 × y0..y1
+    /// (inclusive, clamped to the texture) touches: at most the least inside the rectangle, and
+    /// exactly it when the rectangle is whole blocks. 255 for an empty rectangle.
+    [[nodiscard]] std::uint8_t BlockMinimum(int x0, int y0, int x1, int y1) const noexcept;
 
     /// Sum of the bytes (0..255) of `channel` over every texel, kept current by every write.
     [[nodiscard]] std::uint64_t ChannelSum(int channel) const noexcept { return sums_[channel]; }
@@ -103,6 +118,9 @@ protected:
 private:
     friend class Graphics;
     void RecountSums() noexcept;
+    void MarkBlock(int x, int y) noexcept {
+        blockDirty_[static_cast<std::size_t>((y / kBlock) * blocksX_ + x / kBlock)] = 1;
+    }
 
     std::string name_;
     int width_;
@@ -112,6 +130,10 @@ private:
     std::vector<std::uint8_t> bytes_;
     std::array<std::uint64_t, 4> sums_{};
     std::uint64_t revision_ = 0;
+    int blocksX_ = 1;
+    // Recomputed on demand from const queries: a cache of the texels, not state of its own.
+    mutable std::vector<std::uint8_t> blockMin_;
+    mutable std::vector<std::uint8_t> blockDirty_;
 };
 
 } // namespace platform

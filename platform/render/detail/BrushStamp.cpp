@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
+#include <vector>
 
 #include "platform/render/Brush.h"
 #include "platform/render/Texture.h"
@@ -12,6 +13,11 @@ namespace platform::detail {
 
 namespace {
 
+// Written as selects so that they compile to min/max instructions, not jumps.
+inline float Lesser(float a, float b) noexcept { return b < a ? b : a; }
+inline float Greater(float a, float b) noexcept { return a < b ? b : a; }
+inline float Unit(float value) noexcept { return Greater(Lesser(value, 1.0f), 0.0f); }
+
 // The inner loop is instantiated per blend mode, target channel count and brush shape, so
 // a texel costs a few multiplications and no branches on settings.
 
@@ -19,24 +25,25 @@ template <BlendMode Mode> float BlendColour(float d, float s, float a, float k) 
     if constexpr (Mode == BlendMode::AlphaBlend) return d + (s - d) * a;
     if constexpr (Mode == BlendMode::Additive) return d + s * a;
     if constexpr (Mode == BlendMode::Replace) return d + (s - d) * k;
-    if constexpr (Mode == BlendMode::Maximum) return std::max(d, s * a);
+    if constexpr (Mode == BlendMode::Maximum) return Greater(d, s * a);
 }
 
 template <BlendMode Mode> float BlendAlpha(float d, float brushAlpha, float a, float k) {
     if constexpr (Mode == BlendMode::AlphaBlend) return d + (1.0f - d) * a;
     if constexpr (Mode == BlendMode::Additive) return d + a;
     if constexpr (Mode == BlendMode::Replace) return d + (brushAlpha - d) * k;
-    if constexpr (Mode == BlendMode::Maximum) return std::max(d, a);
+    if constexpr (Mode == BlendMode::Maximum) return Greater(d, a);
 }
 
-// Round brush: coverage by distance from the centre, brush coordinates in [-0.5, 0.5]².
+// Round brush: coverage by distance from the centre, brush coordinates in [-0.5, 0.5]²; full
+// out to `hardness` of the radius, falling linearly to 0 at the rim, written without branches
+// (a hard disc is a very steep fall).
 struct RoundShape {
-    float hardness;
+    float softness; // 1 / (1 - hardness)
+    explicit RoundShape(float hardness) : softness(hardness >= 1.0f ? 1.0e6f : 1.0f / (1.0f - hardness)) {}
     float Coverage(const Vector2& b, Color&) const {
-        const float r2 = 4.0f * glm::dot(b, b);
-        if (r2 >= 1.0f) return 0.0f;
-        if (hardness >= 1.0f || r2 <= hardness * hardness) return 1.0f;
-        return (1.0f - std::sqrt(r2)) / (1.0f - hardness);
+        const float r = 2.0f * std::sqrt(glm::dot(b, b));
+        return Unit((1.0f - r) * softness);
     }
 };
 
@@ -73,27 +80,67 @@ struct Footprint {
     glm::mat2 toBrush;
 };
 
+// Where along a row the brush coordinate b(x) = start + step × (x − x0) stays in [-0.5, 0.5]
+// on one axis: narrows [lo, hi] (texel offsets from x0).
+void ClipToSlab(float start, float step, float& lo, float& hi) {
+    if (std::abs(step) < 1e-12f) {
+        if (std::abs(start) > 0.5f) hi = lo - 1;
+        return;
+    }
+    float a = (-0.5f - start) / step, b = (0.5f - start) / step;
+    if (a > b) std::swap(a, b);
+    lo = std::max(lo, a);
+    hi = std::min(hi, b);
+}
+
+// A byte without the early outs of Texture::ToByte: the stamp's inner loop stays branch free.
+inline std::uint8_t Byte(float value) noexcept {
+    return static_cast<std::uint8_t>(static_cast<int>(Unit(value) * 255.0f + 0.5f));
+}
+
+// Each row of the footprint is cut to the span the brush's square covers (a few divisions
+// per row), blended into a row of bytes and handed to the texture in one write, which keeps
+// its sums. Texels the brush does not cover blend to what they were, so no texel needs a test.
 template <BlendMode Mode, int Channels, typename Shape>
 void StampTexels(Texture& target, const Brush& brush, const Footprint& f, const Shape& shape) {
     const Vector2 stepX = f.toBrush[0];
+    const int width = target.width();
+    std::vector<std::uint8_t> row;
+    row.reserve(static_cast<std::size_t>(f.x1 - f.x0 + 1));
+    const auto texels = target.texels();
     for (int y = f.y0; y <= f.y1; ++y) {
-        Vector2 b = f.toBrush * (Vector2{f.x0 + 0.5f, y + 0.5f} - f.centre);
-        std::size_t texel = static_cast<std::size_t>(y) * target.width() + f.x0;
-        for (int x = f.x0; x <= f.x1; ++x, ++texel, b += stepX) {
-            if (std::abs(b.x) > 0.5f || std::abs(b.y) > 0.5f) continue;
-            Color tint = Color::White();
-            const float k = shape.Coverage(b, tint);
-            if (k <= 0.0f) continue;
-            const float a = brush.color.a * k;
-            const float colour[3] = {brush.color.r * tint.r, brush.color.g * tint.g, brush.color.b * tint.b};
-            constexpr int colourChannels = Channels == 1 ? 1 : 3;
-            for (int ch = 0; ch < colourChannels; ++ch) {
-                const float d = Texture::ToFloat(target.ReadChannel(texel, ch));
-                target.WriteChannel(texel, ch, Texture::ToByte(BlendColour<Mode>(d, colour[ch], a, k)));
+        const Vector2 start = f.toBrush * (Vector2{f.x0 + 0.5f, y + 0.5f} - f.centre);
+        float lo = 0, hi = static_cast<float>(f.x1 - f.x0);
+        ClipToSlab(start.x, stepX.x, lo, hi);
+        ClipToSlab(start.y, stepX.y, lo, hi);
+        const int from = f.x0 + static_cast<int>(std::ceil(lo)), to = f.x0 + static_cast<int>(std::floor(hi));
+        if (from > to) continue;
+        Vector2 b = start + stepX * static_cast<float>(from - f.x0);
+        std::size_t texel = static_cast<std::size_t>(y) * width + from;
+        if constexpr (Channels == 1) {
+            row.resize(static_cast<std::size_t>(to - from + 1));
+            for (std::uint8_t& out : row) {
+                Color tint = Color::White();
+                const float k = shape.Coverage(b, tint);
+                const float d = Texture::ToFloat(texels[texel]);
+                out = Byte(BlendColour<Mode>(d, brush.color.r * tint.r, brush.color.a * k, k));
+                b += stepX;
+                ++texel;
             }
-            if constexpr (Channels == 4) {
+            target.WriteRow(from, y, row);
+        } else {
+            for (int x = from; x <= to; ++x, ++texel, b += stepX) {
+                Color tint = Color::White();
+                const float k = shape.Coverage(b, tint);
+                const float a = brush.color.a * k;
+                const float colour[3] = {brush.color.r * tint.r, brush.color.g * tint.g,
+                                         brush.color.b * tint.b};
+                for (int ch = 0; ch < 3; ++ch) {
+                    const float d = Texture::ToFloat(target.ReadChannel(texel, ch));
+                    target.WriteChannel(texel, ch, Byte(BlendColour<Mode>(d, colour[ch], a, k)));
+                }
                 const float d = Texture::ToFloat(target.ReadChannel(texel, 3));
-                target.WriteChannel(texel, 3, Texture::ToByte(BlendAlpha<Mode>(d, brush.color.a, a, k)));
+                target.WriteChannel(texel, 3, Byte(BlendAlpha<Mode>(d, brush.color.a, a, k)));
             }
         }
     }
@@ -112,7 +159,7 @@ template <BlendMode Mode> void StampWithMode(Texture& target, const Brush& brush
     if (brush.texture) {
         StampWithShape<Mode>(target, brush, f, TextureShape{*brush.texture});
     } else {
-        StampWithShape<Mode>(target, brush, f, RoundShape{std::clamp(brush.hardness, 0.0f, 1.0f)});
+        StampWithShape<Mode>(target, brush, f, RoundShape(std::clamp(brush.hardness, 0.0f, 1.0f)));
     }
 }
 

@@ -55,7 +55,7 @@ void GlDevice::UseBlades(const Matrix4& viewProj, const GlLighting& lighting, fl
 void GlDevice::Sweep() {
     textures_.Sweep();
     meshes_.Sweep();
-    grass_.Sweep();
+    bladeFields_.Sweep();
 }
 
 } // namespace platform

@@ -1,12 +1,12 @@
 #pragma once
 // GlDevice: what every pass of the gl/ back end draws with — the programs, the uploaded
-// meshes, textures and grass fields, the stream for per-frame geometry — and the draw-call
+// meshes, textures and blade fields, the stream for per-frame geometry — and the draw-call
 // count of the frame. It lives in one GL context and must go before the context does.
 
 #include <memory>
 
 #include "platform/core/Math.h"
-#include "platform/render/gl/GlGrassFields.h"
+#include "platform/render/gl/GlBladeFields.h"
 #include "platform/render/gl/GlMeshCache.h"
 #include "platform/render/gl/GlShaders.h"
 #include "platform/render/gl/GlStream.h"
@@ -41,7 +41,7 @@ public:
     [[nodiscard]] GlShaders& shaders() noexcept { return *shaders_; }
     [[nodiscard]] GlTextureCache& textures() noexcept { return textures_; }
     [[nodiscard]] GlMeshCache& meshes() noexcept { return meshes_; }
-    [[nodiscard]] GlGrassFields& grass() noexcept { return grass_; }
+    [[nodiscard]] GlBladeFields& bladeFields() noexcept { return bladeFields_; }
     [[nodiscard]] GlStream& stream() noexcept { return stream_; }
 
     /// Makes the surface program current for a view of `viewProj` under `lighting`.
@@ -53,8 +53,11 @@ public:
 
     /// Counts a draw call of the frame.
     void CountDraw() noexcept { ++drawCalls_; }
+    /// Counts blades sent to be drawn in the frame.
+    void CountBlades(int blades) noexcept { blades_ += blades; }
     [[nodiscard]] int drawCalls() const noexcept { return drawCalls_; }
-    void ResetDrawCalls() noexcept { drawCalls_ = 0; }
+    [[nodiscard]] int blades() const noexcept { return blades_; }
+    void ResetDrawCalls() noexcept { drawCalls_ = blades_ = 0; }
 
     /// Drops the uploaded copies of what the model no longer has; once a frame.
     void Sweep();
@@ -66,9 +69,10 @@ private:
     std::unique_ptr<GlShaders> shaders_;
     GlTextureCache textures_;
     GlMeshCache meshes_;
-    GlGrassFields grass_;
+    GlBladeFields bladeFields_;
     GlStream stream_;
     int drawCalls_ = 0;
+    int blades_ = 0;
 };
 
 } // namespace platform

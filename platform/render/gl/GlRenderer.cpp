@@ -89,6 +89,7 @@ void GlRenderer::EndFrame() {
         def_.present();
     }
     current_.drawCalls = device_->drawCalls();
+    current_.blades = device_->blades();
     last_ = current_;
     ++frames_;
 

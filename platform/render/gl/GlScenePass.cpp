@@ -21,6 +21,7 @@
 #include "platform/render/TerrainData.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/gl/GlEffectGeometry.h"
+#include "platform/render/gl/GlFrustum.h"
 #include "platform/render/gl/detail/Gl.h"
 
 namespace platform {
@@ -29,9 +30,6 @@ namespace {
 
 struct Slots {
     int mainTex = Shader::PropertyToID("_MainTex");
-    int noGrassTex = Shader::PropertyToID("_NoGrassTex");
-    int windTex = Shader::PropertyToID("_WindTex");
-    int grassHeight = Shader::PropertyToID("_GrassHeight");
 };
 const Slots& Ids() {
     static const Slots slots;
@@ -47,7 +45,7 @@ std::shared_ptr<const Texture> Slot(const Material& material, int id) {
     return nullptr;
 }
 
-bool IsGrass(const Material& material) { return material.shader().name() == "Grass"; }
+bool DrawsBlades(const Material& material) { return material.shader().drawsBlades(); }
 bool IsTransparent(const Material* material) {
     return material && material->shader().queue() == RenderQueue::Transparent;
 }
@@ -61,17 +59,17 @@ Vector3 LossyScale(const Matrix4& m) {
     return {glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))};
 }
 
-// The ground under standing grass is shaded dark, so gaps between blades read as depth; the
-// mowed ground is a lighter, drier green, so a cut track shows from any distance.
-Color UnderGrass(const Color& c) { return {c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, c.a}; }
-Color Mowed(const Color& c) {
+// The ground under standing blades is shaded dark, so gaps between them read as depth; where
+// the mask is painted it turns a lighter, drier tone, so a painted track shows from any distance.
+Color UnderBlades(const Color& c) { return {c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, c.a}; }
+Color Cleared(const Color& c) {
     return {std::min(1.0f, c.r * 1.05f + 0.08f), std::min(1.0f, c.g * 0.95f + 0.08f),
             std::min(1.0f, c.b * 0.8f + 0.03f), c.a};
 }
 
 } // namespace
 
-GlScenePass::GlScenePass(GlDevice& device) : device_(device) {
+GlScenePass::GlScenePass(GlDevice& device) : device_(device), blades_(device) {
     unitQuad_ = Mesh::Create("Terrain ground");
     unitQuad_->SetVertices({{0, 0, 0}, {0, 0, 1}, {1, 0, 1}, {1, 0, 0}});
     unitQuad_->SetUV({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
@@ -83,20 +81,7 @@ GlScenePass::~GlScenePass() = default;
 
 bool GlScenePass::Visible(const Renderer& renderer, float grow) const {
     const Bounds box = renderer.bounds();
-    const Vector3 lo = box.min() - grow, hi = box.max() + grow;
-    // Outside when every corner is beyond the same clip plane.
-    int outside[6] = {0, 0, 0, 0, 0, 0};
-    for (int i = 0; i < 8; ++i) {
-        const Vector4 p =
-            state_.viewProj * Vector4{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1};
-        outside[0] += p.x < -p.w;
-        outside[1] += p.x > p.w;
-        outside[2] += p.y < -p.w;
-        outside[3] += p.y > p.w;
-        outside[4] += p.z < -p.w;
-        outside[5] += p.z > p.w;
-    }
-    return std::none_of(std::begin(outside), std::end(outside), [](int n) { return n == 8; });
+    return InFrustum(state_.viewProj, box.min() - grow, box.max() + grow);
 }
 
 void GlScenePass::Collect(const RenderView& view) {
@@ -114,21 +99,25 @@ void GlScenePass::Collect(const RenderView& view) {
             if (!mesh) break;
             const auto& materials = renderer->sharedMaterials();
             const int slots = std::min(static_cast<int>(materials.size()), mesh->subMeshCount());
-            float grow = 0;
-            for (int i = 0; i < slots; ++i) {
+            const Material* blades = nullptr;
+            for (int i = 0; i < slots && !blades; ++i) {
                 const Material* m = materials[static_cast<std::size_t>(i)].get();
-                if (m && IsGrass(*m)) grow = std::max(grow, m->GetFloat(Ids().grassHeight) * 1.5f);
+                if (m && DrawsBlades(*m)) blades = m;
             }
-            if (!Visible(*renderer, grow)) break;
+            const float height = blades ? blades->GetFloat(blades->shader().bladeHeightId()) : 0;
+            if (!Visible(*renderer, height * 1.5f)) break;
             for (int i = 0; i < slots; ++i) {
                 const Material* m = materials[static_cast<std::size_t>(i)].get();
                 if (m && !mesh->triangles(i).empty()) add(renderer, m, i);
             }
+            // One field per mesh covers every sub-mesh; it takes the first blade material's look.
+            if (blades) QueueBlades(static_cast<const MeshRenderer&>(*renderer), *blades, height);
             break;
         }
         case RendererKind::Terrain:
             if (static_cast<const Terrain*>(renderer)->terrainData && Visible(*renderer, kTuftHeight)) {
                 add(renderer, nullptr, -1);
+                QueueTerrainBlades(*static_cast<const Terrain*>(renderer));
             }
             break;
         case RendererKind::Sprite:
@@ -189,8 +178,10 @@ void GlScenePass::Draw(const RenderView& view, bool clearColor) {
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
 
+    blades_.Begin(state_.viewProj, state_.eye);
     Collect(view);
     surfaceInUse_ = false;
+    blades_.Draw(state_.lighting, Time::time);
     for (const Item& item : opaque_)
         DrawItem(item);
     if (!transparent_.empty()) {
@@ -228,12 +219,11 @@ void GlScenePass::DrawItem(const Item& item) {
 }
 
 void GlScenePass::DrawMesh(const Item& item) {
-    const auto* filter = item.renderer->GetComponent<MeshFilter>();
-    if (!filter || !filter->mesh()) return;
-    const std::shared_ptr<Mesh>& mesh = filter->mesh();
+    const std::shared_ptr<Mesh>& mesh = static_cast<const MeshRenderer*>(item.renderer)->meshPointer();
+    if (!mesh) return;
     const Matrix4 model = item.renderer->transform().localToWorldMatrix();
-    if (IsGrass(*item.material)) {
-        DrawGrass(item, mesh, model);
+    if (DrawsBlades(*item.material)) {
+        DrawBladeGround(item, mesh, model);
         return;
     }
     const GlMesh& gl = device_.meshes().Get(mesh);
@@ -255,67 +245,61 @@ void GlScenePass::DrawMesh(const Item& item) {
     if (mirrored) glFrontFace(GL_CW);
 }
 
-void GlScenePass::DrawGrass(const Item& item, const std::shared_ptr<Mesh>& mesh, const Matrix4& model) {
+void GlScenePass::DrawBladeGround(const Item& item, const std::shared_ptr<Mesh>& mesh, const Matrix4& model) {
     const Material& material = *item.material;
     const Color color = material.color();
     GlTextureCache& textures = device_.textures();
-    const unsigned mainTexture = textures.Get(Slot(material, Ids().mainTex), textures.white());
-    const unsigned mask = textures.Get(Slot(material, Ids().noGrassTex), textures.black());
-    const unsigned wind = textures.Get(Slot(material, Ids().windTex), textures.black());
-
     const GlMesh& gl = device_.meshes().Get(mesh);
-    if (item.subMesh < static_cast<int>(gl.subMeshes.size())) {
-        UseSurface();
-        device_.SetSurface({.model = model,
-                            .color = UnderGrass(color),
-                            .lit = true,
-                            .mainTexture = mainTexture,
-                            .maskMix = 1,
-                            .mask = mask,
-                            .maskColor = Mowed(color)});
-        const GlMesh::Range range = gl.subMeshes[static_cast<std::size_t>(item.subMesh)];
-        glBindVertexArray(gl.vao);
-        glDrawElements(
-            GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
-            reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(unsigned)));
-        device_.CountDraw();
-    }
-    // One field per mesh covers every sub-mesh; it is drawn with the first grass slot only.
-    for (int i = 0; i < item.subMesh; ++i) {
-        const auto& materials = item.renderer->sharedMaterials();
-        if (materials[static_cast<std::size_t>(i)] && IsGrass(*materials[static_cast<std::size_t>(i)]))
-            return;
-    }
-    const GlBladeField& field = device_.grass().ForMesh(mesh, LossyScale(model));
-    DrawBlades(field, model, item.renderer->bounds().center, color, material.GetFloat(Ids().grassHeight),
-               mainTexture, mask, wind);
+    if (item.subMesh >= static_cast<int>(gl.subMeshes.size())) return;
+    UseSurface();
+    device_.SetSurface(
+        {.model = model,
+         .color = UnderBlades(color),
+         .lit = true,
+         .mainTexture = textures.Get(Slot(material, Ids().mainTex), textures.white()),
+         .maskMix = 1,
+         .mask = textures.Get(Slot(material, material.shader().coverMaskId()), textures.black()),
+         .maskColor = Cleared(color)});
+    const GlMesh::Range range = gl.subMeshes[static_cast<std::size_t>(item.subMesh)];
+    glBindVertexArray(gl.vao);
+    glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(unsigned)));
+    device_.CountDraw();
 }
 
-void GlScenePass::DrawBlades(const GlBladeField& field, const Matrix4& model, const Vector3& centre,
-                             const Color& color, float height, unsigned mainTexture, unsigned mask,
-                             unsigned wind) {
-    if (field.count == 0 || height <= 0) return;
-    const GlGrassFields::Thinning lod = GlGrassFields::Thinned(field, glm::distance(state_.eye, centre));
-    device_.UseBlades(state_.viewProj, state_.lighting, Time::time);
-    surfaceInUse_ = false;
-    const GlBladeUniforms& u = device_.shaders().bladeUniforms();
-    glUniformMatrix4fv(u.model, 1, GL_FALSE, &model[0][0]);
-    const glm::mat3 normalMatrix = GlDevice::NormalMatrix(model);
-    glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
-    glUniform4f(u.color, color.r, color.g, color.b, color.a);
-    glUniform1f(u.height, height);
-    glUniform1f(u.width, lod.width);
-    glActiveTexture(GL_TEXTURE0 + kUnitMask);
-    glBindTexture(GL_TEXTURE_2D, mask);
-    glActiveTexture(GL_TEXTURE0 + kUnitWind);
-    glBindTexture(GL_TEXTURE_2D, wind);
-    glActiveTexture(GL_TEXTURE0 + kUnitMain);
-    glBindTexture(GL_TEXTURE_2D, mainTexture);
-    glDisable(GL_CULL_FACE); // a blade shows both its sides
-    glBindVertexArray(field.vao);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 5, lod.count);
-    device_.CountDraw();
-    glEnable(GL_CULL_FACE);
+void GlScenePass::QueueBlades(const MeshRenderer& renderer, const Material& material, float height) {
+    const std::shared_ptr<Mesh>& mesh = renderer.meshPointer();
+    if (!mesh || height <= 0) return;
+    const Matrix4 model = renderer.transform().localToWorldMatrix();
+    const auto mask = Slot(material, material.shader().coverMaskId());
+    GlTextureCache& textures = device_.textures();
+    blades_.Add(device_.bladeFields().ForMesh(mesh, LossyScale(model)),
+                {.model = model,
+                 .color = material.color(),
+                 .height = height,
+                 .mask = mask.get(),
+                 .maskTexture = textures.Get(mask, textures.black())});
+}
+
+void GlScenePass::QueueTerrainBlades(const Terrain& terrain) {
+    const std::shared_ptr<TerrainData>& data = terrain.terrainData;
+    const Vector3 size = data->size();
+    const Matrix4 world = terrain.transform().localToWorldMatrix();
+    for (int layer = 0; layer < data->detailLayerCount(); ++layer) {
+        if (!data->LayerHasDetail(layer)) continue;
+        const Color color = terrain.detailColors.empty()
+                                ? Color{0.33f, 0.62f, 0.22f, 1}
+                                : terrain.detailColors[std::min(static_cast<std::size_t>(layer),
+                                                                terrain.detailColors.size() - 1)];
+        GlTextureCache& textures = device_.textures();
+        const std::shared_ptr<Texture2D>& mask = TerrainMask(data, layer);
+        blades_.Add(device_.bladeFields().ForRectangle(data, {size.x, size.z}),
+                    {.model = world,
+                     .color = color,
+                     .height = kTuftHeight,
+                     .mask = mask.get(),
+                     .maskTexture = textures.Get(mask, textures.black())});
+    }
 }
 
 const std::shared_ptr<Texture2D>& GlScenePass::TerrainMask(const std::shared_ptr<TerrainData>& data,
@@ -361,18 +345,6 @@ void GlScenePass::DrawTerrain(const Terrain& terrain) {
         glBindVertexArray(gl.vao);
         glDrawElements(GL_TRIANGLES, gl.subMeshes[0].count, GL_UNSIGNED_INT, nullptr);
         device_.CountDraw();
-    }
-    for (int layer = 0; layer < data->detailLayerCount(); ++layer) {
-        if (!data->LayerHasDetail(layer)) continue;
-        const Color color = terrain.detailColors.empty()
-                                ? Color{0.33f, 0.62f, 0.22f, 1}
-                                : terrain.detailColors[std::min(static_cast<std::size_t>(layer),
-                                                                terrain.detailColors.size() - 1)];
-        GlTextureCache& textures = device_.textures();
-        const unsigned mask = textures.Get(TerrainMask(data, layer), textures.black());
-        const GlBladeField& field = device_.grass().ForRectangle(data, {size.x, size.z});
-        const Vector3 centre(world * Vector4{size.x * 0.5f, 0, size.z * 0.5f, 1});
-        DrawBlades(field, world, centre, color, kTuftHeight, textures.white(), mask, textures.black());
     }
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 // GlScenePass: one camera's view of the scene, drawn with the device's programs.
 //
-// Order: the opaque queue first (by sortingOrder, then grouped by material to keep state
-// changes few), the transparent queue after it (by sortingOrder, then far to near), blended
-// and without depth writes. Renderers whose bounds lie wholly outside the view are skipped.
+// Order: the blade fields first (GlBladeQueue, nearest first), then the opaque queue (by
+// sortingOrder, then grouped by material to keep state changes few), the transparent queue
+// after it (by sortingOrder, then far to near), blended and without depth writes. Renderers
+// whose bounds lie wholly outside the view are skipped.
 // How the model's renderers are drawn:
 //   meshes      sub-mesh i with material i; front faces only (clockwise, see Mesh.h)
-//   "Grass"     the patch mesh as the ground — dark under standing blades, a lighter mowed
-//               green where the cut mask is painted — and an instanced blade field over it
+//   blade field a material whose shader drawsBlades(): the mesh as the ground — dark under
+//               standing blades, a lighter tone where the cover mask is painted — and a
+//               blade field over it
 //   terrain     its ground rectangle in its material, and per detail layer a blade field that
 //               stands where the layer's density is above 0
 //   sprites, lines, particles   rebuilt per frame on the CPU, one draw each
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/gl/GlBladeQueue.h"
 #include "platform/render/gl/GlDevice.h"
 #include "platform/render/gl/GlVertex.h"
 
@@ -25,6 +28,7 @@ namespace platform {
 
 class Material;
 class Mesh;
+class MeshRenderer;
 class Renderer;
 class Terrain;
 class TerrainData;
@@ -64,18 +68,18 @@ private:
     void Collect(const RenderView& view);
     void DrawItem(const Item& item);
     void DrawMesh(const Item& item);
-    void DrawGrass(const Item& item, const std::shared_ptr<Mesh>& mesh, const Matrix4& model);
+    void DrawBladeGround(const Item& item, const std::shared_ptr<Mesh>& mesh, const Matrix4& model);
+    void QueueBlades(const MeshRenderer& renderer, const Material& material, float height);
+    void QueueTerrainBlades(const Terrain& terrain);
     void DrawTerrain(const Terrain& terrain);
     void DrawStreamed(const Item& item);
-    /// `centre`: the field's middle in the world, which sets how far it is thinned.
-    void DrawBlades(const GlBladeField& field, const Matrix4& model, const Vector3& centre,
-                    const Color& color, float height, unsigned mainTexture, unsigned mask, unsigned wind);
     void UseSurface();
     [[nodiscard]] bool Visible(const Renderer& renderer, float grow) const;
     [[nodiscard]] const std::shared_ptr<Texture2D>& TerrainMask(const std::shared_ptr<TerrainData>& data,
                                                                 int layer);
 
     GlDevice& device_;
+    GlBladeQueue blades_;
     ViewState state_;
     std::vector<Item> opaque_;
     std::vector<Item> transparent_;

@@ -59,12 +59,15 @@ void main() {
 }
 )";
 
-// One blade is a strip of five corners: two at the root, two part way up, the tip. Where the
-// blade stands comes from its instance; the corner from gl_VertexID.
+// One blade is five corners: two at the root, two part way up, the tip; the vertex buffer
+// holds each corner with its blade's root and random numbers (see GlBladeFields.h). The mask is
+// the one texture read: the colour is the material's, and the wind is worked out here.
 constexpr const char* kBladeVertex = R"(
-layout(location = 4) in vec4 aRoot;
-layout(location = 5) in vec4 aExtra;
-layout(location = 6) in vec3 aRootNormal;
+layout(location = 4) in vec3 aRoot;
+layout(location = 5) in vec2 aUV;
+layout(location = 6) in vec4 aRootNormal;
+layout(location = 7) in float aCorner;
+layout(location = 8) in vec3 aRandom;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
@@ -76,32 +79,30 @@ uniform vec3 uAmbient;
 uniform float uHeight;
 uniform float uWidth;
 uniform float uTime;
-uniform sampler2D uMainTex;
 uniform sampler2D uMask;
-uniform sampler2D uWind;
 out vec4 vColor;
 void main() {
-    int corner = gl_VertexID;
+    int corner = int(aCorner + 0.5);
     float t = corner < 2 ? 0.0 : (corner < 4 ? 0.55 : 1.0);
     float side = corner == 4 ? 0.0 : (corner == 0 || corner == 2 ? -0.5 : 0.5);
     float taper = corner < 2 ? 1.0 : (corner < 4 ? 0.6 : 0.0);
-    vec2 uv = aExtra.xy;
 
-    // Cut where the mask is painted; the soft edge leaves short stubble along a mowed track.
-    float stand = 1.0 - smoothstep(0.3, 0.7, textureLod(uMask, uv, 0.0).r);
-    float wind = textureLod(uWind, uv, 0.0).r;
+    // Gone where the mask is painted; the soft edge leaves short stubble along a painted track.
+    float stand = 1.0 - smoothstep(0.3, 0.7, textureLod(uMask, aUV, 0.0).r);
 
-    vec3 root = (uModel * vec4(aRoot.xyz, 1.0)).xyz;
-    vec3 up = normalize(uNormalMatrix * aRootNormal);
+    vec3 root = (uModel * vec4(aRoot, 1.0)).xyz;
+    vec3 up = normalize(uNormalMatrix * aRootNormal.xyz);
     vec3 helper = abs(up.y) < 0.99 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0);
     vec3 tangent = normalize(cross(helper, up));
     vec3 bitangent = cross(up, tangent);
-    float angle = aRoot.w * 6.2831853;
+    float angle = aRandom.x * 6.2831853;
     vec3 across = tangent * cos(angle) + bitangent * sin(angle);
     vec3 lean = cross(up, across);
 
-    float height = uHeight * (0.65 + 0.7 * aExtra.z) * stand;
-    float bend = (aExtra.z - 0.5) * 0.6 + sin(uTime * 1.7 + aExtra.w * 6.2831853) * 0.08 + wind * 0.3;
+    // A slow gust rolls across the field; each blade flutters on its own beat over it.
+    float gust = 0.5 + 0.5 * sin(uTime * 1.1 - root.x * 0.45 - root.z * 0.3);
+    float height = uHeight * (0.65 + 0.7 * aRandom.y) * stand;
+    float bend = (aRandom.y - 0.5) * 0.6 + sin(uTime * 1.7 + aRandom.z * 6.2831853) * 0.08 + gust * 0.12;
     vec3 p = root + up * (height * t) + across * (side * uWidth * taper * stand) + lean * (bend * height * t * t);
     gl_Position = uViewProj * vec4(p, 1.0);
 
@@ -110,9 +111,8 @@ void main() {
         if (i >= uLightCount) break;
         shade += uLightColor[i] * max(dot(up, -uLightDir[i]), 0.0);
     }
-    float tone = mix(0.55, 1.15, t) * (0.9 + 0.2 * aExtra.w);
-    vec4 base = uColor * textureLod(uMainTex, uv, 0.0);
-    vColor = vec4(base.rgb * tone * shade, 1.0);
+    float tone = mix(0.55, 1.15, t) * (0.9 + 0.2 * aRandom.z);
+    vColor = vec4(uColor.rgb * tone * shade, 1.0);
 }
 )";
 
@@ -124,13 +124,10 @@ void main() {
 }
 )";
 
-void BindSamplers(const GlProgram& program, bool withMask) {
+void BindSamplers(const GlProgram& program) {
     program.Use();
     glUniform1i(program.Location("uMainTex"), kUnitMain);
-    if (withMask) {
-        glUniform1i(program.Location("uMask"), kUnitMask);
-        glUniform1i(program.Location("uWind"), kUnitWind);
-    }
+    glUniform1i(program.Location("uMask"), kUnitMask);
 }
 
 } // namespace
@@ -161,8 +158,8 @@ GlShaders::GlShaders(std::unique_ptr<GlProgram> surface, std::unique_ptr<GlProgr
            b.Location("uColor"),      b.Location("uLightDir"), b.Location("uLightColor"),
            b.Location("uLightCount"), b.Location("uAmbient"),  b.Location("uHeight"),
            b.Location("uWidth"),      b.Location("uTime")};
-    BindSamplers(s, true);
-    BindSamplers(b, true);
+    BindSamplers(s);
+    BindSamplers(b);
     glUseProgram(0);
 }
 

@@ -7,11 +7,12 @@
 //            worked out per vertex, which flat low-poly faces never show and which is what a
 //            software rasteriser can afford), optionally blended toward a second colour where
 //            a mask texture is painted (a lawn's mowed stripes).
-//   blades   the grass: one small strip of triangles per blade, instanced over blade roots
-//            scattered on a patch; a blade shrinks to nothing where the cut mask is painted.
+//   blades   blade fields: each blade a few triangles over a root scattered on a surface,
+//            from prebuilt buffers (GlBladeFields); a blade shrinks to nothing where its cover
+//            mask is painted.
 //
 // The material shaders of the render model ("Standard", "Unlit", "Transparent", "Sprite",
-// "Particles", "Grass", and any a content adds) map onto these two with uniform settings.
+// "Particles", "Blades", and any a content adds) map onto these two with uniform settings.
 
 #include <memory>
 
@@ -26,15 +27,19 @@ inline constexpr unsigned kAttrPosition = 0;
 inline constexpr unsigned kAttrNormal = 1;
 inline constexpr unsigned kAttrUV = 2;
 inline constexpr unsigned kAttrColor = 3;
-inline constexpr unsigned kAttrBladeRoot = 4; // instanced: local position, a random number
-inline constexpr unsigned kAttrBladeExtra =
-    5; // instanced: texture coordinates at the root, two random numbers
-inline constexpr unsigned kAttrBladeNormal = 6; // instanced: local surface normal
+inline constexpr unsigned kAttrBladeRoot = 4;   // the blade's root, local
+inline constexpr unsigned kAttrBladeUV = 5;     // texture coordinates at the root
+inline constexpr unsigned kAttrBladeNormal = 6; // local surface normal at the root
+inline constexpr unsigned kAttrBladeCorner = 7; // which of the blade's five corners
+inline constexpr unsigned kAttrBladeRandom = 8; // turn, height and lean, tone: 0..1 each
+
+/// The cover mask's red at and above which a blade is gone (the blade program's smoothstep
+/// ends there), so a tile whose mask is all at least this draws nothing.
+inline constexpr float kBladeGoneAt = 0.7f;
 
 /// Texture units the programs read.
 inline constexpr int kUnitMain = 0;
 inline constexpr int kUnitMask = 1;
-inline constexpr int kUnitWind = 2;
 
 struct GlSurfaceUniforms {
     int model, viewProj, normalMatrix, color, lit, lightDir, lightColor, lightCount, ambient, maskColor,

@@ -11,6 +11,7 @@
 #include "../GameTestSupport.h"
 #include "Garden/Scripts/CutMeasureKernel.h"
 #include "Garden/Scripts/GrassPatchActivator.h"
+#include "Garden/Scripts/GrassShader.h"
 #include "Garden/Scripts/PercentageChecker.h"
 #include "Garden/Scripts/PositionPainter.h"
 #include "_Behavioral/CharacterController.h"
@@ -136,7 +137,7 @@ protected:
     }
 
     std::shared_ptr<platform::Material> grassMaterial =
-        platform::Material::Create({.name = "Grass", .shader = "Grass"});
+        platform::Material::Create({.name = "Grass", .shader = GrassShader::Register().name()});
     platform::Template bundle{.name = "GrassBale", .build = [](platform::SceneObject& root) {
                                   root.SetTag("GreenDollar");
                                   root.AddComponent<StackManager>();

@@ -68,9 +68,9 @@ using ComputeShaderMeasure = platform::test::RenderFixture;
 TEST_F(ComputeShaderMeasure, ReadBackEqualsTheMasksRunningMean) {
     SceneObject& patch = SceneObject::Create("Patch");
     patch.AddComponent<MeshFilter>(PrimitiveMesh::Plane(10, 2));
-    patch.AddComponent<MeshRenderer>(Material::Create({.shader = "Grass"}));
-    auto& canvas = patch.AddComponent<PaintCanvas>(PaintCanvasDef{
-        .textureSlot = "_NoGrassTex", .width = 128, .height = 64, .format = TextureFormat::R8});
+    patch.AddComponent<MeshRenderer>(Material::Create({.shader = "Blades"}));
+    auto& canvas = patch.AddComponent<PaintCanvas>(
+        PaintCanvasDef{.textureSlot = "_CoverMask", .width = 128, .height = 64, .format = TextureFormat::R8});
     std::mt19937 random(3);
     std::uniform_real_distribution<float> unit(0, 1);
     for (int i = 0; i < 120; ++i) {
@@ -82,7 +82,7 @@ TEST_F(ComputeShaderMeasure, ReadBackEqualsTheMasksRunningMean) {
     }
 
     // Copy the mask into a temporary with random write, dispatch over 8 × 8 groups, read back.
-    const auto mask = std::static_pointer_cast<RenderTexture>(canvas.material()->GetTexture("_NoGrassTex"));
+    const auto mask = std::static_pointer_cast<RenderTexture>(canvas.material()->GetTexture("_CoverMask"));
     auto shader = RegisterMeasureShader();
     const int kernel = shader->FindKernel("CSMain");
     auto sum = GraphicsBuffer::Create({.count = mask->width() * mask->height(), .stride = 4});

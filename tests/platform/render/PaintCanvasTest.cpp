@@ -19,7 +19,7 @@ constexpr int kSize = 64; // mask texels across a 10 × 10 patch: 0.15625 world 
 
 class PaintCanvasFixture : public platform::test::RenderFixture {
 protected:
-    PaintCanvas& MakePatch(const std::string& name, PaintCanvasDef def = {.textureSlot = "_NoGrassTex",
+    PaintCanvas& MakePatch(const std::string& name, PaintCanvasDef def = {.textureSlot = "_CoverMask",
                                                                           .width = kSize,
                                                                           .height = kSize,
                                                                           .format = TextureFormat::R8}) {
@@ -31,7 +31,7 @@ protected:
     static int At(const Texture& t, int x, int y, int channel = 0) {
         return t.ReadChannel(static_cast<std::size_t>(y) * t.width() + x, channel);
     }
-    std::shared_ptr<Material> grass = Material::Create({.name = "Grass", .shader = "Grass"});
+    std::shared_ptr<Material> grass = Material::Create({.name = "Lawn", .shader = "Blades"});
 };
 
 // The world point over the centre of texel (x, y) of an untransformed patch, in local terms.
@@ -46,9 +46,9 @@ TEST_F(PaintCanvasFixture, InstallsItsTextureInTheRenderersOwnMaterial) {
     PaintCanvas& second = MakePatch("Patch2");
     ASSERT_TRUE(first.isSetUp());
     auto* renderer = first.object().GetComponent<MeshRenderer>();
-    EXPECT_EQ(renderer->materials()[0]->GetTexture("_NoGrassTex"), first.texture());
+    EXPECT_EQ(renderer->materials()[0]->GetTexture("_CoverMask"), first.texture());
     EXPECT_EQ(first.material(), renderer->materials()[0]);
-    EXPECT_EQ(grass->GetTexture("_NoGrassTex"), nullptr) << "the shared material stays as it was";
+    EXPECT_EQ(grass->GetTexture("_CoverMask"), nullptr) << "the shared material stays as it was";
     EXPECT_NE(first.texture(), second.texture()) << "every patch has a mask of its own";
     EXPECT_EQ(first.texture()->format(), TextureFormat::R8);
     EXPECT_EQ(first.texture()->ChannelSum(0), 0u);
@@ -144,7 +144,7 @@ TEST_F(PaintCanvasFixture, BlendModesMixTheBrushIntoTheTexel) {
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(n);
-        PaintCanvas& canvas = MakePatch("Patch" + std::to_string(n++), {.textureSlot = "_NoGrassTex",
+        PaintCanvas& canvas = MakePatch("Patch" + std::to_string(n++), {.textureSlot = "_CoverMask",
                                                                         .width = kSize,
                                                                         .height = kSize,
                                                                         .format = c.format,
@@ -190,11 +190,11 @@ TEST_F(PaintCanvasFixture, RunningSumsMatchAFullRecount) {
 }
 
 TEST_F(PaintCanvasFixture, SlotTheMaterialLacksIsOneErrorLineAndPaintingGoesOn) {
-    PaintCanvas& canvas = MakePatch("Garden", {.textureSlot = "_NoGrasTex", .width = 16, .height = 16});
+    PaintCanvas& canvas = MakePatch("Garden", {.textureSlot = "_CoverMsk", .width = 16, .height = 16});
     EXPECT_EQ(Log::Count(LogLevel::Error), 1);
     EXPECT_TRUE(
-        Log::Contains("paint canvas on 'Garden': material 'Grass (Instance)' (shader Grass) has no texture "
-                      "slot '_NoGrasTex'",
+        Log::Contains("paint canvas on 'Garden': material 'Lawn (Instance)' (shader Blades) has no texture "
+                      "slot '_CoverMsk'",
                       LogLevel::Error));
     ASSERT_TRUE(canvas.isSetUp());
     EXPECT_EQ(canvas.material(), nullptr);

@@ -63,14 +63,14 @@ struct GlSmokeScene {
         SceneObject& patch = SceneObject::Create("Patch");
         patch.transform().SetPosition({0, 0.02f, 2});
         patch.AddComponent<MeshFilter>(PrimitiveMesh::Plane(8, 8));
-        auto lawn = Material::Create({.name = "Lawn", .shader = "Grass"});
+        auto lawn = Material::Create({.name = "Lawn", .shader = "Blades"});
         s.mask =
             RenderTexture::Create({.width = 128, .height = 128, .format = TextureFormat::R8}, "Cut mask");
         for (int y = 0; y < 128; ++y) {
             for (int x = 51; x <= 76; ++x)
                 s.mask->SetPixel(x, y, Color::White());
         }
-        lawn->SetTexture("_NoGrassTex", s.mask);
+        lawn->SetTexture("_CoverMask", s.mask);
         patch.AddComponent<MeshRenderer>(lawn);
 
         SceneObject& cube = Primitives::Cube(

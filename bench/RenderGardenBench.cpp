@@ -1,0 +1,170 @@
+// Figures: the real first garden, as the game builds it, drawn by the OpenGL back end into a
+// 540 × 960 window: frames per second (uncapped), draw calls and blades sent per frame —
+//   Gate      the character at the garden gate, the whole lawn ahead (the first view of a run)
+//   Mowing    the thumb holds the stick up from the gate: the character mows its way up the beds
+//   AllCut    every bed fully mowed: what is left once no blade stands (goal: no blades sent)
+//   GateScaled the gate view with the 3D pass at 0.75 of the window's size, the UI at full size
+// and the headless frame while mowing (null back end): time per frame and the share of it that
+// goes to rendering (`renderShare`, goal under 5 %).
+//
+// The GL figures need a display, and Mesa's llvmpipe reads its thread count once per process:
+//   LP_NUM_THREADS=4 xvfb-run -a -s "-screen 0 1280x1024x24"
+//       build/mowhouse_bench --benchmark_filter=RenderGarden --benchmark_repetitions=3
+// Goals at the gate with 4 render threads: ≥ 73 FPS uncapped (so a 60 FPS cap holds with room to
+// spare) and ≤ 100 draw calls.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+#include "BuildList.h"
+#include "_Statics/EventManager.h"
+#include "platform/app/Engine.h"
+#include "platform/app/StandardModules.h"
+#include "platform/app/Window.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/PaintCanvas.h"
+#include "platform/render/RenderModule.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/render/null/NullRenderer.h"
+
+using namespace platform;
+
+namespace {
+
+enum class View { Gate, Mowing, AllCut };
+
+// The headless back end with a clock around each frame's rendering: from the start of the frame's
+// render phase (BeginFrame) to its end (EndFrame), which spans gathering the views too.
+class TimedNullRenderer final : public RenderBackend {
+public:
+    [[nodiscard]] std::string_view name() const noexcept override { return "timed null"; }
+    void BeginFrame(int width, int height) override {
+        start_ = Clock::now();
+        inner_.BeginFrame(width, height);
+    }
+    void DrawView(const RenderView& view) override { inner_.DrawView(view); }
+    void EndFrame() override {
+        inner_.EndFrame();
+        spent_ += Clock::now() - start_;
+    }
+    [[nodiscard]] RenderStats lastFrame() const noexcept override { return inner_.lastFrame(); }
+    [[nodiscard]] double seconds() const { return std::chrono::duration<double>(spent_).count(); }
+    void Reset() { spent_ = {}; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    NullRenderer inner_;
+    Clock::time_point start_{};
+    Clock::duration spent_{};
+};
+
+// The game's garden scene in an engine of its own, started at the gate.
+struct Garden {
+    std::unique_ptr<Engine> engine;
+    RenderModule* render = nullptr;
+    InputSystem* input = nullptr;
+
+    explicit Garden(std::unique_ptr<RenderBackend> backend) {
+        Log::SetEcho(false);
+        EventManager::ClearAll();
+        engine = std::make_unique<Engine>();
+        auto modules = AddStandardModules(*engine, std::move(backend));
+        render = &modules.render;
+        input = &modules.input;
+        input->SetScreenSize(540, 960);
+        AddBuildScenes(engine->scenes());
+        engine->Start(2);
+        // The first frames wake the stage, scatter the blades and upload the masks.
+        for (int i = 0; i < 30; ++i)
+            engine->Frame();
+    }
+    ~Garden() {
+        engine.reset();
+        EventManager::ClearAll();
+    }
+
+    void Prepare(View view) {
+        if (view == View::AllCut) {
+            for (PaintCanvas* canvas : FindObjectsOfType<PaintCanvas>())
+                canvas->texture()->Fill(Color::White());
+        }
+        if (view == View::Mowing) {
+            // As the walk-and-mow scenario: the thumb low on the screen, pushed up and held.
+            input->QueuePointerDown(0.5f, 0.8f);
+            engine->Frame();
+            input->QueuePointerMove(0.5f, 0.7f);
+            for (int i = 0; i < 60; ++i) // a second's walk: the mower is in the first bed
+                engine->Frame();
+        }
+        engine->Frame();
+    }
+};
+
+std::unique_ptr<Window> OpenWindow(benchmark::State& state) {
+    const char* display = std::getenv("DISPLAY");
+    std::unique_ptr<Window> window;
+    if (display && *display) window = Window::Open({.width = 540, .height = 960, .resizable = false});
+    if (!window) state.SkipWithError("no display to open a window on (run under xvfb-run)");
+    return window;
+}
+
+void RunGardenGl(benchmark::State& state, View view, float renderScale) {
+    auto window = OpenWindow(state);
+    if (!window) return;
+    window->SetSwapInterval(0);
+    const float scaleBefore = RenderSettings::renderScale;
+    const bool autoBefore = RenderSettings::autoRenderScale;
+    RenderSettings::renderScale = renderScale;
+    RenderSettings::autoRenderScale = false;
+    {
+        Garden garden(GlRenderer::Create({.present = [w = window.get()] { w->Present(); }}));
+        garden.Prepare(view);
+        double drawCalls = 0, blades = 0;
+        for (auto _ : state) {
+            garden.engine->Frame();
+            drawCalls += garden.render->lastFrame().drawCalls;
+            blades += garden.render->lastFrame().blades;
+        }
+        const auto frames = static_cast<double>(state.iterations());
+        state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+        state.counters["drawCalls"] = drawCalls / frames;
+        state.counters["blades"] = blades / frames;
+    }
+    RenderSettings::renderScale = scaleBefore;
+    RenderSettings::autoRenderScale = autoBefore;
+}
+
+void BM_RenderGardenGate(benchmark::State& state) { RunGardenGl(state, View::Gate, 1); }
+void BM_RenderGardenMowing(benchmark::State& state) { RunGardenGl(state, View::Mowing, 1); }
+void BM_RenderGardenAllCut(benchmark::State& state) { RunGardenGl(state, View::AllCut, 1); }
+void BM_RenderGardenGateScaled(benchmark::State& state) { RunGardenGl(state, View::Gate, 0.75f); }
+
+void BM_RenderGardenHeadlessMowing(benchmark::State& state) {
+    auto backend = std::make_unique<TimedNullRenderer>();
+    TimedNullRenderer& timed = *backend;
+    Garden garden(std::move(backend));
+    garden.Prepare(View::Mowing);
+    timed.Reset();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        garden.engine->Frame();
+    const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.counters["renderShare"] = timed.seconds() / total;
+    state.counters["drawCalls"] = garden.render->lastFrame().drawCalls;
+}
+
+} // namespace
+
+// Fixed frame counts: the mowing walk reaches the house after about nine seconds of game time.
+BENCHMARK(BM_RenderGardenGate)->Iterations(240)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderGardenMowing)->Iterations(240)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderGardenAllCut)->Iterations(240)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderGardenGateScaled)->Iterations(240)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderGardenHeadlessMowing)->Iterations(240)->Unit(benchmark::kMicrosecond);
