@@ -4,7 +4,9 @@
 //   Mowing    the thumb holds the stick up from the gate: the character mows its way up the beds
 //   AllCut    every bed fully mowed: what is left once no blade stands (goal: no blades sent)
 //   GateScaled the gate view with the 3D pass at 0.75 of the window's size, the UI at full size
-// and the headless frame while mowing (null back end): time per frame and the share of it that
+// `cpu_ms` is the processor time of every thread of the process per frame (the renderer's
+// threads included): the figure that a machine busy with other work disturbs least.
+// And the headless frame while mowing (null back end): time per frame and the share of it that
 // goes to rendering (`renderShare`, goal under 5 %).
 //
 // The GL figures need a display, and Mesa's llvmpipe reads its thread count once per process:
@@ -17,6 +19,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <sys/resource.h>
 
 #include "BuildList.h"
 #include "_Statics/EventManager.h"
@@ -107,6 +110,15 @@ struct Garden {
     }
 };
 
+// User and system time of every thread of the process: the renderer's own threads included,
+// which a busy machine slows down but does not hide, as it does wall-clock time.
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 std::unique_ptr<Window> OpenWindow(benchmark::State& state) {
     const char* display = std::getenv("DISPLAY");
     std::unique_ptr<Window> window;
@@ -127,12 +139,14 @@ void RunGardenGl(benchmark::State& state, View view, float renderScale) {
         Garden garden(GlRenderer::Create({.present = [w = window.get()] { w->Present(); }}));
         garden.Prepare(view);
         double drawCalls = 0, blades = 0;
+        const double cpuBefore = ProcessCpuSeconds();
         for (auto _ : state) {
             garden.engine->Frame();
             drawCalls += garden.render->lastFrame().drawCalls;
             blades += garden.render->lastFrame().blades;
         }
         const auto frames = static_cast<double>(state.iterations());
+        state.counters["cpu_ms"] = (ProcessCpuSeconds() - cpuBefore) * 1000 / frames;
         state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
         state.counters["drawCalls"] = drawCalls / frames;
         state.counters["blades"] = blades / frames;

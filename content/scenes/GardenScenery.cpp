@@ -11,6 +11,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/PrimitiveMesh.h"
 #include "platform/render/Primitives.h"
+#include "platform/render/StaticBatch.h"
 
 using platform::Color;
 using platform::Primitives;
@@ -148,4 +149,6 @@ void BuildGardenScenery(platform::Scene& scene) {
     Fence(p, {10.5f, 0, -11}, {10.5f, 0, 37});
     Fence(p, {-16.5f, 0, 37}, {10.5f, 0, 37});
     FrontFence(p, -11, -16.5f, 10.5f, -10, -6);
+    // None of it moves: posts, rails, trees and walls of one colour are one draw each.
+    platform::StaticBatch::Combine(props);
 }

@@ -26,6 +26,7 @@
 #include "platform/render/PaintCanvas.h"
 #include "platform/render/PrimitiveMesh.h"
 #include "platform/render/Primitives.h"
+#include "platform/render/StaticBatch.h"
 #include "platform/render/Terrain.h"
 #include "platform/render/TerrainData.h"
 
@@ -235,6 +236,9 @@ GardenStage BuildGardenStage(platform::Scene& scene) {
     start.transform().SetPosition({kLawnX, 0, kAreaStartZ - 1.6f});
     stage.startPoint = &start;
     stage.meadow = &Meadow(scene, root.transform());
+    // The borders' stones and flowers stay put: one draw per colour for the whole stage. The
+    // gems, made after, turn and get picked up, so they stay out of it.
+    platform::StaticBatch::Combine(root);
     Gems(root.transform());
     return stage;
 }

@@ -131,6 +131,26 @@ bool Material::SetTexture(int id, std::shared_ptr<Texture> texture) {
     return true;
 }
 
+bool Material::SameLook(const Material& other) const noexcept {
+    if (shader_ != other.shader_) return false;
+    const auto sameValues = [](const Material& a, const Material& b) {
+        for (const Value& v : a.values_) {
+            if (b.ValueOrDefault(v.id) != v.value) return false;
+        }
+        return true;
+    };
+    const auto sameTextures = [](const Material& a, const Material& b) {
+        for (const TextureSlot& slot : a.textures_) {
+            const auto found = std::find_if(b.textures_.begin(), b.textures_.end(),
+                                            [&](const TextureSlot& s) { return s.id == slot.id; });
+            if ((found == b.textures_.end() ? nullptr : found->texture) != slot.texture) return false;
+        }
+        return true;
+    };
+    return sameValues(*this, other) && sameValues(other, *this) && sameTextures(*this, other) &&
+           sameTextures(other, *this);
+}
+
 bool Material::HasProperty(int id) const { return shader_->HasProperty(id) || FindValue(id) != nullptr; }
 
 } // namespace platform

@@ -98,6 +98,9 @@ public:
     };
     /// The textures set, in the order they were first set.
     [[nodiscard]] const std::vector<TextureSlot>& textures() const noexcept { return textures_; }
+    /// True when `other` draws exactly like this one: the same shader, the same values (set or
+    /// left at the shader's default) and the same textures. Names do not count.
+    [[nodiscard]] bool SameLook(const Material& other) const noexcept;
     /// Grows whenever a value or the shader changes.
     [[nodiscard]] std::uint64_t revision() const noexcept { return revision_; }
 

@@ -9,6 +9,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/StaticBatch.h"
 #include "platform/render/detail/RenderRegistry.h"
 #include "platform/render/null/NullRenderer.h"
 
@@ -24,6 +25,8 @@ RenderModule::~RenderModule() {
 }
 
 void RenderModule::Render() {
+    // Merged meshes give up the members that moved or went away before anything is gathered.
+    StaticBatch::RefreshAll();
     const Vector2 screen = Input::screenSize();
     backend_->BeginFrame(static_cast<int>(screen.x), static_cast<int>(screen.y));
     std::vector<Camera*> cameras = detail::RenderRegistry::cameras();
@@ -38,7 +41,8 @@ void RenderModule::Render() {
         visible.clear();
         for (const Renderer* renderer : detail::RenderRegistry::renderers()) {
             const int layer = renderer->object().layer();
-            if (layer >= 0 && layer < 32 && (camera->cullingMask >> layer & 1u)) visible.push_back(renderer);
+            if (layer >= 0 && layer < 32 && (camera->cullingMask >> layer & 1u) && !renderer->isBatched())
+                visible.push_back(renderer);
         }
         RenderView view;
         view.camera = camera;

@@ -50,6 +50,9 @@ public:
     /// Draw calls this renderer costs in a frame as it is now (0 when nothing would show).
     [[nodiscard]] virtual int drawCallCount() const = 0;
 
+    /// True while a StaticBatch draws it as part of a merged mesh (it is then not drawn itself).
+    [[nodiscard]] bool isBatched() const noexcept { return batched_; }
+
     /// Joins (OnEnable) or leaves (OnDisable) what is drawn; final so the list cannot be skipped.
     void OnEnable() final;
     void OnDisable() final;
@@ -58,7 +61,9 @@ protected:
     explicit Renderer(RendererKind kind) : kind_(kind) {}
 
 private:
+    friend class StaticBatch;
     RendererKind kind_;
+    bool batched_ = false;
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> instanced_;
 };

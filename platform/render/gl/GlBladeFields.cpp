@@ -210,9 +210,21 @@ struct BladeVertex {
     std::uint16_t u, v;
     std::int8_t nx, ny, nz;
     std::uint8_t corner;
-    std::uint8_t turn, height, tone, spare;
+    std::int8_t ax, ay, az;
+    std::uint8_t spare;
+    std::uint8_t height, tone, spare2, spare3;
 };
-static_assert(sizeof(BladeVertex) == 24, "blade corners are packed");
+static_assert(sizeof(BladeVertex) == 28, "blade corners are packed");
+
+// The direction across a blade's face: its turn about the surface normal, from a tangent that
+// any normal has (the world's up, or x where the normal is nearly up).
+Vector3 Across(const Vector3& normal, float turn) {
+    const Vector3 helper = std::abs(normal.y) < 0.99f ? Vector3{0, 1, 0} : Vector3{1, 0, 0};
+    const Vector3 tangent = glm::normalize(glm::cross(helper, normal));
+    const Vector3 bitangent = glm::cross(normal, tangent);
+    const float angle = turn * 6.2831853f;
+    return tangent * std::cos(angle) + bitangent * std::sin(angle);
+}
 
 std::uint8_t UnitByte(float t) {
     return static_cast<std::uint8_t>(std::clamp(t, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -284,13 +296,15 @@ void GlBladeFields::Upload(const std::vector<BladeRoot>& roots, const Vector3& s
     glEnableVertexAttribArray(kAttrBladeUV);
     glVertexAttribPointer(kAttrBladeUV, 2, GL_UNSIGNED_SHORT, GL_TRUE, stride, at(offsetof(BladeVertex, u)));
     glEnableVertexAttribArray(kAttrBladeNormal);
-    glVertexAttribPointer(kAttrBladeNormal, 4, GL_BYTE, GL_TRUE, stride, at(offsetof(BladeVertex, nx)));
+    glVertexAttribPointer(kAttrBladeNormal, 3, GL_BYTE, GL_TRUE, stride, at(offsetof(BladeVertex, nx)));
     glEnableVertexAttribArray(kAttrBladeCorner);
     glVertexAttribPointer(kAttrBladeCorner, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride,
                           at(offsetof(BladeVertex, corner)));
+    glEnableVertexAttribArray(kAttrBladeAcross);
+    glVertexAttribPointer(kAttrBladeAcross, 3, GL_BYTE, GL_TRUE, stride, at(offsetof(BladeVertex, ax)));
     glEnableVertexAttribArray(kAttrBladeRandom);
-    glVertexAttribPointer(kAttrBladeRandom, 3, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          at(offsetof(BladeVertex, turn)));
+    glVertexAttribPointer(kAttrBladeRandom, 2, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          at(offsetof(BladeVertex, height)));
     glBindVertexArray(0);
 }
 

@@ -56,6 +56,7 @@ void GlBladeQueue::Add(const GlBladeField& field, const GlBladeLook& look) {
 
 int GlBladeQueue::Draw(const GlLighting& lighting, float time) {
     if (runs_.empty()) return 0;
+
     std::stable_sort(runs_.begin(), runs_.end(),
                      [](const Run& a, const Run& b) { return a.distance < b.distance; });
     device_.UseBlades(viewProj_, lighting, time);

@@ -34,8 +34,13 @@ void GlDevice::SetSurface(const GlSurfaceDraw& draw) {
     glUniform4f(u.color, draw.color.r, draw.color.g, draw.color.b, draw.color.a);
     glUniform1i(u.lit, draw.lit ? 1 : 0);
     glUniform1f(u.maskMix, draw.maskMix);
-    glActiveTexture(GL_TEXTURE0 + kUnitMain);
-    glBindTexture(GL_TEXTURE_2D, draw.mainTexture ? draw.mainTexture : textures_.white());
+    // No texture, or the white stand-in for none: the colour alone, without a texture read.
+    const bool textured = draw.mainTexture && draw.mainTexture != textures_.white();
+    glUniform1i(u.textured, textured ? 1 : 0);
+    if (textured) {
+        glActiveTexture(GL_TEXTURE0 + kUnitMain);
+        glBindTexture(GL_TEXTURE_2D, draw.mainTexture);
+    }
     if (draw.maskMix > 0) {
         glUniform4f(u.maskColor, draw.maskColor.r, draw.maskColor.g, draw.maskColor.b, draw.maskColor.a);
         glActiveTexture(GL_TEXTURE0 + kUnitMask);

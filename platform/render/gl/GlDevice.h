@@ -27,6 +27,7 @@ struct GlSurfaceDraw {
     Matrix4 model{1.0f};
     Color color = Color::White();
     bool lit = false;
+    /// 0 (or the white stand-in): the colour alone.
     unsigned mainTexture = 0;
     /// Blends toward `maskColor` where the mask's red is 1 (0: no mask).
     float maskMix = 0;

@@ -52,6 +52,14 @@ void GlFramebuffer::BlitToScreen() const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void GlFramebuffer::StretchInto(const GlFramebuffer& target) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.fbo_);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, target.width_, target.height_, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 std::vector<std::uint8_t> GlFramebuffer::Read(int channels) const {
     // RGBA is the one read-back format every GL and GL ES driver must take.
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);

@@ -22,6 +22,8 @@ public:
     void Bind() const;
     /// Copies it to the window's drawable area of the same size.
     void BlitToScreen() const;
+    /// Stretches its colour over the whole of `target`, filtered linearly.
+    void StretchInto(const GlFramebuffer& target) const;
     /// Its pixels, `channels` (3 or 4) bytes each, rows bottom up.
     [[nodiscard]] std::vector<std::uint8_t> Read(int channels) const;
 

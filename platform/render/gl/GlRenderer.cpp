@@ -1,7 +1,12 @@
 #include "platform/render/gl/GlRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/gl/GlDevice.h"
 #include "platform/render/gl/GlFramebuffer.h"
@@ -28,8 +33,42 @@ GlRenderer::GlRenderer(GlRendererDef def, std::unique_ptr<GlDevice> device)
 
 GlRenderer::~GlRenderer() = default;
 
+void GlRenderer::AdaptScale() {
+    const auto now = std::chrono::steady_clock::now();
+    const double frame = lastBegin_ == std::chrono::steady_clock::time_point{}
+                             ? 0.0
+                             : std::chrono::duration<double>(now - lastBegin_).count();
+    lastBegin_ = now;
+    if (!RenderSettings::autoRenderScale || frame <= 0 || frame > 0.5) return; // a stall, not a trend
+    const double budget = 1.0 / (Application::targetFrameRate > 0 ? Application::targetFrameRate : 60);
+    windowSeconds_ += frame;
+    // A frame up to a tenth over its budget counts as on time: pacing is never exact.
+    if (frame > budget * 1.1) slowSeconds_ += frame;
+    if (windowSeconds_ < 1.5) return;
+    const bool slow = slowSeconds_ > windowSeconds_ * 0.75;
+    windowSeconds_ = slowSeconds_ = 0;
+    const float least = RenderSettings::kLeastAutoRenderScale;
+    if (!slow || RenderSettings::renderScale <= least + 1e-3f) return;
+    RenderSettings::renderScale = std::max(least, RenderSettings::renderScale - 0.1f);
+    Log::Debug("frames run over their budget of " + std::to_string(static_cast<int>(budget * 1000 + 0.5)) +
+               " ms: the 3D view is drawn at " +
+               std::to_string(static_cast<int>(RenderSettings::renderScale * 100 + 0.5)) +
+               " % of the window's size");
+}
+
 void GlRenderer::BeginFrame(int width, int height) {
+    AdaptScale();
     frame_->Resize(width, height);
+    const float scale = std::clamp(RenderSettings::renderScale, 0.25f, 1.0f);
+    sceneWidth_ = std::max(1, static_cast<int>(std::lround(static_cast<float>(frame_->width()) * scale)));
+    sceneHeight_ = std::max(1, static_cast<int>(std::lround(static_cast<float>(frame_->height()) * scale)));
+    scaled_ = sceneWidth_ != frame_->width() || sceneHeight_ != frame_->height();
+    if (scaled_) {
+        if (!sceneFrame_) sceneFrame_ = std::make_unique<GlFramebuffer>();
+        sceneFrame_->Resize(sceneWidth_, sceneHeight_);
+    } else {
+        sceneFrame_.reset();
+    }
     frame_->Bind();
     device_->ResetDrawCalls();
     current_ = {};
@@ -42,10 +81,17 @@ void GlRenderer::DrawView(const RenderView& view) {
         DrawIntoTexture(view);
         return;
     }
-    frame_->Bind();
+    RenderView sized = view;
+    if (scaled_) {
+        sceneFrame_->Bind();
+        sized.width = std::max(1, view.width * sceneWidth_ / std::max(frame_->width(), 1));
+        sized.height = std::max(1, view.height * sceneHeight_ / std::max(frame_->height(), 1));
+    } else {
+        frame_->Bind();
+    }
     // The first camera of the frame clears the screen to its background; later ones draw over it.
-    scene_->Draw(view, !screenCleared_);
-    ui_->DrawWorld(view);
+    scene_->Draw(sized, !screenCleared_);
+    ui_->DrawWorld(sized);
     screenCleared_ = true;
 }
 
@@ -73,10 +119,11 @@ void GlRenderer::DrawIntoTexture(const RenderView& view) {
             red[i] = rgba[i * 4];
         texture->SetTexels(red);
     }
-    frame_->Bind();
+    (scaled_ ? *sceneFrame_ : *frame_).Bind();
 }
 
 void GlRenderer::EndFrame() {
+    if (scaled_ && screenCleared_) sceneFrame_->StretchInto(*frame_);
     frame_->Bind();
     if (!screenCleared_) {
         // No camera drew: a black screen, with the UI on it.

@@ -7,11 +7,19 @@
 // cameras with a target texture are drawn into a framebuffer of their own and read back into
 // that texture, which stays the one copy the rest of the engine sees.
 //
+// The 3D views drawn on screen go into a frame of their own at RenderSettings::renderScale of
+// the window's size, stretched over the full-size frame with linear filtering when the frame
+// ends; the UI is drawn on top at full size. While RenderSettings::autoRenderScale is on and
+// frames keep coming slower than their budget for a second and more, the scale is lowered a
+// step (one debug line says so), down to kLeastAutoRenderScale; it is never raised again by
+// itself, as a frame held back to its frame rate cannot tell how much room it has.
+//
 // Programs are built when the renderer is made, in the GL context current then; it must be
 // destroyed while that context is still current. Draw calls are counted as GL is asked for
 // them: one per mesh and material, two for a grass patch (ground and blades), one per sprite,
 // line and particle system, one per run of UI elements that share a texture.
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -52,6 +60,9 @@ public:
     void EndFrame() override;
     [[nodiscard]] RenderStats lastFrame() const noexcept override { return last_; }
 
+    /// The size the 3D views were last drawn at (the window's size at scale 1).
+    [[nodiscard]] int sceneWidth() const noexcept { return sceneWidth_; }
+    [[nodiscard]] int sceneHeight() const noexcept { return sceneHeight_; }
     /// Frames finished since it was made.
     [[nodiscard]] int frameCount() const noexcept { return frames_; }
     /// The last finished frame: RGB, rows bottom up, with its size; empty before the first frame.
@@ -63,12 +74,22 @@ public:
 private:
     GlRenderer(GlRendererDef def, std::unique_ptr<GlDevice> device);
     void DrawIntoTexture(const RenderView& view);
+    void AdaptScale();
 
     GlRendererDef def_;
     std::unique_ptr<GlDevice> device_;
     std::unique_ptr<GlScenePass> scene_;
     std::unique_ptr<GlUiPass> ui_;
     std::unique_ptr<GlFramebuffer> frame_;
+    // The 3D views when they are drawn smaller than the frame; unused at scale 1.
+    std::unique_ptr<GlFramebuffer> sceneFrame_;
+    bool scaled_ = false;
+    int sceneWidth_ = 0;
+    int sceneHeight_ = 0;
+    // Frame times since the scale last changed, for the automatic choice.
+    std::chrono::steady_clock::time_point lastBegin_{};
+    double slowSeconds_ = 0;
+    double windowSeconds_ = 0;
     struct TargetBuffer {
         std::weak_ptr<RenderTexture> texture;
         std::unique_ptr<GlFramebuffer> buffer;

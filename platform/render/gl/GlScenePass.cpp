@@ -128,12 +128,11 @@ void GlScenePass::Collect(const RenderView& view) {
             break;
         }
     }
+    // Near to far, so the depth test turns away what lies behind before it is shaded: on a
+    // software rasteriser the pixels cost more than switching materials between draws.
     std::stable_sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
         if (a.order != b.order) return a.order < b.order;
-        const void* sa = a.material ? &a.material->shader() : nullptr;
-        const void* sb = b.material ? &b.material->shader() : nullptr;
-        if (sa != sb) return std::less<const void*>{}(sa, sb);
-        return std::less<const void*>{}(a.material, b.material);
+        return a.distance < b.distance;
     });
     std::stable_sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) {
         if (a.order != b.order) return a.order < b.order;

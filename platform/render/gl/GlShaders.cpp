@@ -43,6 +43,7 @@ void main() {
 
 constexpr const char* kSurfaceFragment = R"(
 uniform sampler2D uMainTex;
+uniform int uTextured;
 uniform sampler2D uMask;
 uniform vec4 uMaskColor;
 uniform float uMaskMix;
@@ -51,7 +52,9 @@ in vec4 vColor;
 in vec3 vShade;
 out vec4 fragColor;
 void main() {
-    vec4 base = vColor * texture(uMainTex, vUV);
+    // Most surfaces are a flat colour: a software rasteriser pays dearly for every texture read.
+    vec4 base = vColor;
+    if (uTextured != 0) base *= texture(uMainTex, vUV);
     if (uMaskMix > 0.0) {
         base.rgb = mix(base.rgb, uMaskColor.rgb, texture(uMask, vUV).r * uMaskMix);
     }
@@ -60,14 +63,16 @@ void main() {
 )";
 
 // One blade is five corners: two at the root, two part way up, the tip; the vertex buffer
-// holds each corner with its blade's root and random numbers (see GlBladeFields.h). The mask is
-// the one texture read: the colour is the material's, and the wind is worked out here.
+// holds each corner with its blade's root, the way its face turns and random numbers (see
+// GlBladeFields.h). The mask is the one texture read: the colour is the material's, and the
+// blades' sway is worked out here.
 constexpr const char* kBladeVertex = R"(
 layout(location = 4) in vec3 aRoot;
 layout(location = 5) in vec2 aUV;
-layout(location = 6) in vec4 aRootNormal;
+layout(location = 6) in vec3 aRootNormal;
 layout(location = 7) in float aCorner;
-layout(location = 8) in vec3 aRandom;
+layout(location = 8) in vec3 aAcross;
+layout(location = 9) in vec2 aRandom;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
@@ -88,21 +93,18 @@ void main() {
     float taper = corner < 2 ? 1.0 : (corner < 4 ? 0.6 : 0.0);
 
     // Gone where the mask is painted; the soft edge leaves short stubble along a painted track.
-    float stand = 1.0 - smoothstep(0.3, 0.7, textureLod(uMask, aUV, 0.0).r);
+    // The texel under the root, unfiltered: a mask texel is far smaller than a blade.
+    ivec2 size = textureSize(uMask, 0);
+    ivec2 texel = clamp(ivec2(aUV * vec2(size)), ivec2(0), size - 1);
+    float stand = 1.0 - smoothstep(0.3, 0.7, texelFetch(uMask, texel, 0).r);
 
     vec3 root = (uModel * vec4(aRoot, 1.0)).xyz;
-    vec3 up = normalize(uNormalMatrix * aRootNormal.xyz);
-    vec3 helper = abs(up.y) < 0.99 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0);
-    vec3 tangent = normalize(cross(helper, up));
-    vec3 bitangent = cross(up, tangent);
-    float angle = aRandom.x * 6.2831853;
-    vec3 across = tangent * cos(angle) + bitangent * sin(angle);
+    vec3 up = normalize(uNormalMatrix * aRootNormal);
+    vec3 across = normalize(mat3(uModel) * aAcross);
     vec3 lean = cross(up, across);
 
-    // A slow gust rolls across the field; each blade flutters on its own beat over it.
-    float gust = 0.5 + 0.5 * sin(uTime * 1.1 - root.x * 0.45 - root.z * 0.3);
-    float height = uHeight * (0.65 + 0.7 * aRandom.y) * stand;
-    float bend = (aRandom.y - 0.5) * 0.6 + sin(uTime * 1.7 + aRandom.z * 6.2831853) * 0.08 + gust * 0.12;
+    float height = uHeight * (0.65 + 0.7 * aRandom.x) * stand;
+    float bend = (aRandom.x - 0.5) * 0.6 + sin(uTime * 1.7 + aRandom.y * 6.2831853) * 0.08;
     vec3 p = root + up * (height * t) + across * (side * uWidth * taper * stand) + lean * (bend * height * t * t);
     gl_Position = uViewProj * vec4(p, 1.0);
 
@@ -111,7 +113,7 @@ void main() {
         if (i >= uLightCount) break;
         shade += uLightColor[i] * max(dot(up, -uLightDir[i]), 0.0);
     }
-    float tone = mix(0.55, 1.15, t) * (0.9 + 0.2 * aRandom.z);
+    float tone = mix(0.55, 1.15, t) * (0.9 + 0.2 * aRandom.y);
     vColor = vec4(uColor.rgb * tone * shade, 1.0);
 }
 )";
@@ -152,7 +154,7 @@ GlShaders::GlShaders(std::unique_ptr<GlProgram> surface, std::unique_ptr<GlProgr
     su_ = {s.Location("uModel"),      s.Location("uViewProj"),   s.Location("uNormalMatrix"),
            s.Location("uColor"),      s.Location("uLit"),        s.Location("uLightDir"),
            s.Location("uLightColor"), s.Location("uLightCount"), s.Location("uAmbient"),
-           s.Location("uMaskColor"),  s.Location("uMaskMix")};
+           s.Location("uMaskColor"),  s.Location("uMaskMix"),    s.Location("uTextured")};
     const GlProgram& b = *blades_;
     bu_ = {b.Location("uModel"),      b.Location("uViewProj"), b.Location("uNormalMatrix"),
            b.Location("uColor"),      b.Location("uLightDir"), b.Location("uLightColor"),

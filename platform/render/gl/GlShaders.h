@@ -31,7 +31,8 @@ inline constexpr unsigned kAttrBladeRoot = 4;   // the blade's root, local
 inline constexpr unsigned kAttrBladeUV = 5;     // texture coordinates at the root
 inline constexpr unsigned kAttrBladeNormal = 6; // local surface normal at the root
 inline constexpr unsigned kAttrBladeCorner = 7; // which of the blade's five corners
-inline constexpr unsigned kAttrBladeRandom = 8; // turn, height and lean, tone: 0..1 each
+inline constexpr unsigned kAttrBladeAcross = 8; // local direction across the blade's face
+inline constexpr unsigned kAttrBladeRandom = 9; // height and lean, tone: 0..1 each
 
 /// The cover mask's red at and above which a blade is gone (the blade program's smoothstep
 /// ends there), so a tile whose mask is all at least this draws nothing.
@@ -43,7 +44,7 @@ inline constexpr int kUnitMask = 1;
 
 struct GlSurfaceUniforms {
     int model, viewProj, normalMatrix, color, lit, lightDir, lightColor, lightCount, ambient, maskColor,
-        maskMix;
+        maskMix, textured;
 };
 
 struct GlBladeUniforms {
