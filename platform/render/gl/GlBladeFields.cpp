@@ -57,11 +57,12 @@ float GlBladeFields::BladeWidth(float area, int count) noexcept {
 }
 
 int GlBladeFields::LevelAt(float distance) noexcept {
-    if (distance <= kFullDetailDistance) return 0;
+    if (distance <= kBentDistance) return 0;
+    if (distance <= kFullDetailDistance) return 1;
     const float ratio = kFullDetailDistance / distance;
     const float share = ratio * ratio;
     // The nearest level on a log scale: the boundary between two levels is their geometric mean.
-    for (int level = 0; level + 1 < kBladeLevels; ++level) {
+    for (int level = 1; level + 1 < kBladeLevels; ++level) {
         const auto l = static_cast<std::size_t>(level);
         if (share >= std::sqrt(kBladeLevelShare[l] * kBladeLevelShare[l + 1])) return level;
     }

@@ -15,8 +15,9 @@
 // a view skips tiles it cannot see or whose mask is painted all over, and thins each by its own
 // distance. Every blade is five corners in the vertex buffer (two at the root, two part way
 // up, the tip). The index buffer holds one layout per level of detail: for each tile in turn
-// (row after row) its first blades, as many as the level keeps, near levels as three
-// triangles a blade, the farthest as one (root corners and tip). Blades are stored in a random
+// (row after row) its first blades, as many as the level keeps, the nearest level as three
+// triangles a blade, the others as one (root corners and tip): past a few units a blade's
+// curve is a pixel or two, and a software rasteriser pays per triangle. Blades are stored in a random
 // order within a tile, so any first share of them is an even thinning of the tile; and
 // neighbouring tiles of one level are neighbours in the index buffer, so a run of them is one
 // draw.
@@ -43,10 +44,11 @@ struct BladeRoot {
     Vector3 normal{0, 1, 0};
 };
 
-/// Levels of detail: the share of a tile's blades each keeps, and whether they keep their bend.
-inline constexpr int kBladeLevels = 3;
-inline constexpr std::array<float, kBladeLevels> kBladeLevelShare{1.0f, 0.5f, 0.25f};
-inline constexpr std::array<int, kBladeLevels> kBladeLevelIndices{9, 9, 3}; // per blade
+/// Levels of detail: the share of a tile's blades each keeps, and whether they keep their bend
+/// (three triangles a blade) or stand as one triangle from the root corners to the tip.
+inline constexpr int kBladeLevels = 4;
+inline constexpr std::array<float, kBladeLevels> kBladeLevelShare{1.0f, 1.0f, 0.5f, 0.25f};
+inline constexpr std::array<int, kBladeLevels> kBladeLevelIndices{9, 3, 3, 3}; // per blade
 
 struct GlBladeTile {
     /// Local box around the roots (blade height not included).
@@ -102,11 +104,12 @@ public:
     [[nodiscard]] static std::vector<BladeRoot> Tile(const std::vector<BladeRoot>& roots,
                                                      const Vector3& scale, std::vector<GlBladeTile>& tiles);
 
-    /// How much of a tile to draw at `distance` from the eye: all of it up to
-    /// kFullDetailDistance, then the level nearest (on a log scale) to the share the distance
-    /// squared asks for (a tile's share of the screen), never under the last level's share.
-    /// The width is the field's, widened by one over the square root of the share kept, so
-    /// the surface still reads as covered.
+    /// How much of a tile to draw at `distance` from the eye: every blade with its bend up to
+    /// kBentDistance, every blade as one triangle up to kFullDetailDistance, then the level
+    /// nearest (on a log scale) to the share the distance squared asks for (a tile's share of
+    /// the screen), never under the last level's share. The width is the field's, widened by
+    /// one over the square root of the share kept, so the surface still reads as covered.
+    static constexpr float kBentDistance = 10;
     static constexpr float kFullDetailDistance = 16;
     [[nodiscard]] static int LevelAt(float distance) noexcept;
     [[nodiscard]] static float WidthAt(const GlBladeField& field, int level) noexcept;
