@@ -57,12 +57,13 @@ TEST(GlBladeFieldsThinning, FarTilesKeepAnEvenShareOfTheirBladesWider) {
         int level;
         float width;
     } cases[] = {
-        {0, 0, 0.05f},             // at the eye
-        {near, 0, 0.05f},          // as far as full detail goes
-        {near * 1.15f, 0, 0.05f},  // asks for 0.76 of the blades: nearer all than half
-        {near * 1.3f, 1, 0.0707f}, // 0.59: half of them, each √2 as wide
-        {near * 1.8f, 2, 0.1f},    // 0.31: a quarter, twice as wide
-        {near * 10, 2, 0.1f},      // never fewer
+        {0, 0, 0.05f},                                   // at the eye: bent blades
+        {GlBladeFields::kBentDistance + 0.1f, 1, 0.05f}, // every blade, straight
+        {near, 1, 0.05f},                                // as far as full detail goes
+        {near * 1.15f, 1, 0.05f},                        // asks for 0.76: nearer all than half
+        {near * 1.3f, 2, 0.0707f},                       // 0.59: half of them, each √2 as wide
+        {near * 1.8f, 3, 0.1f},                          // 0.31: a quarter, twice as wide
+        {near * 10, 3, 0.1f},                            // never fewer
     };
     for (const auto& c : cases) {
         const int level = GlBladeFields::LevelAt(c.distance);
