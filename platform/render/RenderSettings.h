@@ -15,9 +15,8 @@ public:
     /// stretched over the window with linear filtering; the UI is always drawn at full size.
     static inline float renderScale = 1;
     /// Lowers renderScale a step at a time while frames keep running over their budget (the
-    /// target frame rate, or 60 frames a second without one), down to kLeastAutoRenderScale.
+    /// target frame rate, or 60 frames a second without one); see RenderScaleGovernor.
     static inline bool autoRenderScale = true;
-    static constexpr float kLeastAutoRenderScale = 0.6f;
 };
 
 } // namespace platform

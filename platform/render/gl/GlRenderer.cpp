@@ -35,21 +35,14 @@ GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::AdaptScale() {
     const auto now = std::chrono::steady_clock::now();
-    const double frame = lastBegin_ == std::chrono::steady_clock::time_point{}
-                             ? 0.0
-                             : std::chrono::duration<double>(now - lastBegin_).count();
+    const bool first = lastBegin_ == std::chrono::steady_clock::time_point{};
+    const double frame = first ? 0.0 : std::chrono::duration<double>(now - lastBegin_).count();
     lastBegin_ = now;
-    if (!RenderSettings::autoRenderScale || frame <= 0 || frame > 0.5) return; // a stall, not a trend
+    if (!RenderSettings::autoRenderScale) return;
     const double budget = 1.0 / (Application::targetFrameRate > 0 ? Application::targetFrameRate : 60);
-    windowSeconds_ += frame;
-    // A frame up to a tenth over its budget counts as on time: pacing is never exact.
-    if (frame > budget * 1.1) slowSeconds_ += frame;
-    if (windowSeconds_ < 1.5) return;
-    const bool slow = slowSeconds_ > windowSeconds_ * 0.75;
-    windowSeconds_ = slowSeconds_ = 0;
-    const float least = RenderSettings::kLeastAutoRenderScale;
-    if (!slow || RenderSettings::renderScale <= least + 1e-3f) return;
-    RenderSettings::renderScale = std::max(least, RenderSettings::renderScale - 0.1f);
+    const float before = RenderSettings::renderScale;
+    RenderSettings::renderScale = governor_.Observe(frame, budget, before);
+    if (RenderSettings::renderScale == before) return;
     Log::Debug("frames run over their budget of " + std::to_string(static_cast<int>(budget * 1000 + 0.5)) +
                " ms: the 3D view is drawn at " +
                std::to_string(static_cast<int>(RenderSettings::renderScale * 100 + 0.5)) +

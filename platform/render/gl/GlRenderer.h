@@ -9,10 +9,10 @@
 //
 // The 3D views drawn on screen go into a frame of their own at RenderSettings::renderScale of
 // the window's size, stretched over the full-size frame with linear filtering when the frame
-// ends; the UI is drawn on top at full size. While RenderSettings::autoRenderScale is on and
-// frames keep coming slower than their budget for a second and more, the scale is lowered a
-// step (one debug line says so), down to kLeastAutoRenderScale; it is never raised again by
-// itself, as a frame held back to its frame rate cannot tell how much room it has.
+// ends; the UI is drawn on top at full size. While RenderSettings::autoRenderScale is on, the
+// time between frames goes to a RenderScaleGovernor against the budget of the target frame
+// rate (60 frames a second without one), which lowers the scale while frames stay slow; one
+// debug line says so each time.
 //
 // Programs are built when the renderer is made, in the GL context current then; it must be
 // destroyed while that context is still current. Draw calls are counted as GL is asked for
@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "platform/render/RenderBackend.h"
+#include "platform/render/RenderScaleGovernor.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/TextRasterizer.h"
 
@@ -86,10 +87,8 @@ private:
     bool scaled_ = false;
     int sceneWidth_ = 0;
     int sceneHeight_ = 0;
-    // Frame times since the scale last changed, for the automatic choice.
     std::chrono::steady_clock::time_point lastBegin_{};
-    double slowSeconds_ = 0;
-    double windowSeconds_ = 0;
+    RenderScaleGovernor governor_;
     struct TargetBuffer {
         std::weak_ptr<RenderTexture> texture;
         std::unique_ptr<GlFramebuffer> buffer;

@@ -53,3 +53,34 @@ TEST(Graphics, CopiesConvertFormatsAndKeepSums) {
     Graphics::Blit(*mask, *big);
     EXPECT_EQ(big->ChannelSum(0), 64u * 255u) << "a scaled copy keeps its sums too";
 }
+
+// The least value per block is what tells a renderer a mask region is painted all over: it must
+// follow every kind of write, go up as well as down, and never claim more than is there.
+TEST(TextureBlockMinimum, FollowsEveryWriteAndNeverOverstatesARegion) {
+    constexpr int B = Texture::kBlock;
+    auto mask = Texture2D::Create(3 * B, 2 * B, TextureFormat::R8); // 3 × 2 blocks
+    const auto painted = [&](int x0, int y0, int x1, int y1) { return mask->BlockMinimum(x0, y0, x1, y1); };
+    EXPECT_EQ(painted(0, 0, 3 * B - 1, 2 * B - 1), 0);
+
+    mask->Fill(Color::White());
+    EXPECT_EQ(painted(0, 0, 3 * B - 1, 2 * B - 1), 255);
+    mask->SetPixel(B + 3, 4, Color{0.5f, 0, 0, 1}); // one texel in block (1, 0)
+    EXPECT_EQ(painted(B, 0, 2 * B - 1, B - 1), 128);
+    EXPECT_EQ(painted(0, 0, B - 1, 2 * B - 1), 255) << "the blocks beside it are untouched";
+    EXPECT_EQ(painted(B + 10, 10, B + 12, 12), 128) << "a part of a block answers for all of it";
+    EXPECT_EQ(painted(-5, -5, 100, 100), 128) << "clamped to the texture";
+
+    const std::vector<std::uint8_t> row(B, 255);
+    mask->WriteRow(B, 4, row); // paints over the texel: the block is whole again
+    EXPECT_EQ(painted(B, 0, 2 * B - 1, B - 1), 255);
+    EXPECT_EQ(mask->ChannelSum(0), 255u * mask->texelCount()) << "a row write keeps the sum";
+    const std::vector<std::uint8_t> low{10, 20, 30};
+    mask->WriteRow(2 * B - 1, B, low); // across blocks (1, 1) and (2, 1)
+    EXPECT_EQ(painted(B, B, 2 * B - 1, 2 * B - 1), 10);
+    EXPECT_EQ(painted(2 * B, B, 3 * B - 1, 2 * B - 1), 20);
+    EXPECT_EQ(mask->ChannelSum(0), 255u * mask->texelCount() - (245 + 235 + 225));
+
+    auto copy = Texture2D::Create(3 * B, 2 * B, TextureFormat::R8);
+    Graphics::CopyTexture(*mask, *copy);
+    EXPECT_EQ(copy->BlockMinimum(2 * B, B, 3 * B - 1, 2 * B - 1), 20) << "a copy carries them over";
+}

@@ -1,11 +1,14 @@
-// Where grass blades stand: on the patch, reading the cut mask at the right texel, as many as
-// the area asks for and the budget allows.
+// Where blades stand: on the surface, reading the cover mask at the right texel, as many as the
+// area asks for and the budget allows; which tiles a view thins or skips.
 
 #include <gtest/gtest.h>
 
 #include "platform/render/Mesh.h"
 #include "platform/render/PrimitiveMesh.h"
+#include "platform/render/Texture2D.h"
 #include "platform/render/gl/GlBladeFields.h"
+#include "platform/render/gl/GlBladeQueue.h"
+#include "platform/render/gl/GlShaders.h"
 
 using namespace platform;
 
@@ -104,4 +107,30 @@ TEST(GlBladeFieldsTiles, EveryRootLandsInOneTileThatBoundsItAndKeepsTheShuffledO
             EXPECT_NEAR(n, kept / 4, kept / 6);
     }
     EXPECT_EQ(next, static_cast<int>(roots.size()));
+}
+
+TEST(GlBladeQueuePaintedOver, ATileIsSkippedOnlyWhenNoTexelItsRootsReadLetsABladeStand) {
+    auto mask = Texture2D::Create(64, 64, TextureFormat::R8);
+    GlBladeTile tile;
+    tile.uvMin = {0.25f, 0.25f}; // texels 16..32 with the filtering border: 15..33
+    tile.uvMax = {0.5f, 0.5f};
+    const struct {
+        const char* what;
+        float inside; // one texel at (20, 20), the rest painted white
+        bool skipped;
+    } cases[] = {
+        {"painted all over", 1.0f, true},
+        {"a texel just where blades are gone", kBladeGoneAt, true},
+        {"a texel where stubble still stands", kBladeGoneAt - 0.01f, false},
+        {"a texel untouched", 0.0f, false},
+    };
+    for (const auto& c : cases) {
+        mask->Fill(Color::White());
+        mask->SetPixel(20, 20, Color{c.inside, 0, 0, 1});
+        EXPECT_EQ(GlBladeQueue::PaintedOver(tile, *mask), c.skipped) << c.what;
+    }
+    mask->Fill(Color::White());
+    mask->SetPixel(33, 20, Color::Clear());
+    EXPECT_FALSE(GlBladeQueue::PaintedOver(tile, *mask))
+        << "a bilinear read at the edge reaches the next texel";
 }

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/RenderModule.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/gl/GlRenderer.h"
 
 using namespace platform;
@@ -126,6 +127,47 @@ TEST_P(GlSmoke, PaintingTheMaskCutsTheGrassInTheNextFrame) {
     EXPECT_GT(gltest::Difference(before.Mean(gx, gy, 3), after.Mean(gx, gy, 3)), 0.25f);
     EXPECT_LT(gltest::Difference(after.Mean(gx, gy, 3), after.Mean(sx, sy, 3)), 0.15f)
         << "freshly cut grass looks like the stripe";
+}
+
+TEST_P(GlSmoke, AFullyCutPatchSendsNoBlades) {
+    ASSERT_TRUE(Start());
+    Shoot(1);
+    const RenderStats standing = renderer->lastFrame();
+    EXPECT_GT(standing.blades, 1000);
+    scene.mask->Fill(Color::White());
+    Shoot(1);
+    EXPECT_EQ(renderer->lastFrame().blades, 0);
+    EXPECT_LT(renderer->lastFrame().drawCalls, standing.drawCalls) << "not even an empty draw";
+}
+
+TEST_P(GlSmoke, AScaledSceneIsStretchedOverTheWindowUnderAFullSizeInterface) {
+    struct Settings {
+        float scale = RenderSettings::renderScale;
+        bool automatic = RenderSettings::autoRenderScale;
+        ~Settings() {
+            RenderSettings::renderScale = scale;
+            RenderSettings::autoRenderScale = automatic;
+        }
+    } keep;
+    RenderSettings::renderScale = 0.5f;
+    RenderSettings::autoRenderScale = false;
+    ASSERT_TRUE(Start());
+    const gltest::Png png = Shoot();
+
+    EXPECT_EQ(renderer->sceneWidth(), 270);
+    EXPECT_EQ(renderer->sceneHeight(), 480);
+    ASSERT_EQ(png.width, 540) << "the frame and its screenshot keep the window's size";
+    ASSERT_EQ(png.height, 960);
+    const auto [cx, cy] = PixelOf(scene.cube);
+    const Color cube = png.Mean(cx, cy, 2);
+    EXPECT_GT(cube.r, cube.g + 0.2f) << "the red cube where it stands at full size";
+    const Vector2 badge = scene.badge->ScreenCenter();
+    EXPECT_LT(
+        gltest::Difference(png.At(static_cast<int>(badge.x), static_cast<int>(badge.y)), scene.badgeColor),
+        0.05f);
+    int area = 0;
+    EXPECT_GT(CountNear(png, *scene.title, scene.titleColor, area), 300)
+        << "crisp letters, drawn at full size";
 }
 
 TEST_P(GlSmoke, MissingFontIsOneLineAndTheRestIsDrawn) {
