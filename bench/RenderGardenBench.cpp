@@ -58,6 +58,7 @@ public:
         spent_ += Clock::now() - start_;
     }
     [[nodiscard]] RenderStats lastFrame() const noexcept override { return inner_.lastFrame(); }
+    [[nodiscard]] bool drawsPixels() const noexcept override { return inner_.drawsPixels(); }
     [[nodiscard]] double seconds() const { return std::chrono::duration<double>(spent_).count(); }
     void Reset() { spent_ = {}; }
 

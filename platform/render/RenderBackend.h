@@ -70,6 +70,9 @@ public:
     virtual void EndFrame() = 0;
     /// What the last finished frame drew.
     [[nodiscard]] virtual RenderStats lastFrame() const noexcept = 0;
+    /// False for a back end that only counts: the render module then skips the upkeep that only
+    /// pixels need (merged meshes giving up members that moved).
+    [[nodiscard]] virtual bool drawsPixels() const noexcept { return true; }
 };
 
 } // namespace platform

@@ -25,10 +25,10 @@ RenderModule::~RenderModule() {
 }
 
 void RenderModule::Render() {
-    // Merged meshes give up the members that moved or went away before anything is gathered.
-    StaticBatch::RefreshAll();
     const Vector2 screen = Input::screenSize();
     backend_->BeginFrame(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    // Merged meshes give up the members that moved or went away before anything is gathered.
+    if (backend_->drawsPixels()) StaticBatch::RefreshAll();
     std::vector<Camera*> cameras = detail::RenderRegistry::cameras();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
@@ -41,8 +41,7 @@ void RenderModule::Render() {
         visible.clear();
         for (const Renderer* renderer : detail::RenderRegistry::renderers()) {
             const int layer = renderer->object().layer();
-            if (layer >= 0 && layer < 32 && (camera->cullingMask >> layer & 1u) && !renderer->isBatched())
-                visible.push_back(renderer);
+            if (layer >= 0 && layer < 32 && (camera->cullingMask >> layer & 1u)) visible.push_back(renderer);
         }
         RenderView view;
         view.camera = camera;

@@ -38,7 +38,23 @@ const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
     return materials_;
 }
 
-void Renderer::OnEnable() { detail::RenderRegistry::Add(*this); }
-void Renderer::OnDisable() { detail::RenderRegistry::Remove(*this); }
+void Renderer::OnEnable() {
+    drawn_ = true;
+    // A batch draws its members: they stay out of the list while they belong to it.
+    if (!batched_) detail::RenderRegistry::Add(*this);
+}
+
+void Renderer::SetBatched(bool batched) {
+    batched_ = batched;
+    if (batched) {
+        detail::RenderRegistry::Remove(*this);
+    } else if (drawn_) {
+        detail::RenderRegistry::Add(*this);
+    }
+}
+void Renderer::OnDisable() {
+    drawn_ = false;
+    detail::RenderRegistry::Remove(*this);
+}
 
 } // namespace platform

@@ -62,8 +62,10 @@ protected:
 
 private:
     friend class StaticBatch;
+    void SetBatched(bool batched);
     RendererKind kind_;
     bool batched_ = false;
+    bool drawn_ = false; // between OnEnable and OnDisable
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> instanced_;
 };

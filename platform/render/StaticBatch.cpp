@@ -80,7 +80,7 @@ int StaticBatch::Combine(SceneObject& root) {
             batch.members_.push_back({renderer, renderer->mesh(), renderer->mesh()->revision(),
                                       renderer->sharedMaterial().get(), renderer->transform().changeCount(),
                                       InRoot(root.transform(), renderer->transform())});
-            renderer->batched_ = true;
+            renderer->SetBatched(true);
         }
         batch.Rebuild();
         Batches().push_back(&batch);
@@ -96,9 +96,11 @@ void StaticBatch::RefreshAll() {
 
 bool StaticBatch::StillFits(Member& member) const {
     MeshRenderer* renderer = member.renderer.get();
-    if (!renderer || !Shown(*renderer)) return false;
-    if (renderer->sharedMaterial().get() != member.material || renderer->mesh() != member.mesh ||
-        member.mesh->revision() != member.meshRevision) {
+    // Checked once the scene is awake, when enabling and disabling keep this flag exact.
+    if (!renderer || !renderer->drawn_) return false;
+    const auto& materials = renderer->sharedMaterials();
+    if (materials.size() != 1 || materials.front().get() != member.material ||
+        renderer->mesh() != member.mesh || member.mesh->revision() != member.meshRevision) {
         return false;
     }
     const std::uint64_t changes = renderer->transform().changeCount();
@@ -115,7 +117,7 @@ void StaticBatch::Refresh() {
         std::stable_partition(members_.begin(), members_.end(), [this](Member& m) { return StillFits(m); });
     if (leaving == members_.end()) return;
     for (auto it = leaving; it != members_.end(); ++it) {
-        if (MeshRenderer* renderer = it->renderer.get()) renderer->batched_ = false;
+        if (MeshRenderer* renderer = it->renderer.get()) renderer->SetBatched(false);
     }
     members_.erase(leaving, members_.end());
     Rebuild();
@@ -161,7 +163,7 @@ StaticBatch::~StaticBatch() { std::erase(Batches(), this); }
 void StaticBatch::OnDestroy() {
     std::erase(Batches(), this);
     for (Member& member : members_) {
-        if (MeshRenderer* renderer = member.renderer.get()) renderer->batched_ = false;
+        if (MeshRenderer* renderer = member.renderer.get()) renderer->SetBatched(false);
     }
     members_.clear();
 }

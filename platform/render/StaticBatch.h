@@ -9,7 +9,8 @@
 // them with the first member's material. Members stay as they were (colliders, searches,
 // bounds) but are no longer drawn on their own.
 //
-// Before each frame is drawn every batch checks its members: one that moved relative to
+// Before each frame a back end draws (not in headless runs, which draw nothing) every batch
+// checks its members: one that moved relative to
 // `root`, was deactivated, disabled or destroyed, or was given another mesh or material
 // leaves its batch for good — the batch is rebuilt without it and the member, where it still
 // lives, draws itself again. Moving `root` itself moves its batches with it. Objects created

@@ -23,6 +23,24 @@ using namespace platform;
 
 namespace {
 
+// Counts draw calls as the null back end does, but as one that draws: batches keep up with
+// their members each frame.
+class CountingBackend final : public RenderBackend {
+public:
+    std::string_view name() const noexcept override { return "counting"; }
+    void BeginFrame(int, int) override { drawing_ = {}; }
+    void DrawView(const RenderView& view) override {
+        ++drawing_.views;
+        for (const Renderer* renderer : view.renderers)
+            drawing_.drawCalls += renderer->drawCallCount();
+    }
+    void EndFrame() override { last_ = drawing_; }
+    RenderStats lastFrame() const noexcept override { return last_; }
+
+private:
+    RenderStats drawing_, last_;
+};
+
 constexpr Color kWhiteFence{0.95f, 0.93f, 0.88f, 1};
 constexpr Color kRedRoof{0.78f, 0.33f, 0.26f, 1};
 
@@ -34,7 +52,7 @@ protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::Clear();
-        render = &engine.AddModule(std::make_unique<RenderModule>());
+        render = &engine.AddModule(std::make_unique<RenderModule>(std::make_unique<CountingBackend>()));
     }
 
     /// Builds the scene afresh (the first time with `extra` added to the props).
@@ -149,6 +167,24 @@ TEST_F(StaticBatchFixture, MovingTheRootCarriesItsBatchesAlong) {
     EXPECT_EQ(DrawCalls(), 2);
     EXPECT_EQ(FenceBatch()->memberCount(), 3) << "the posts moved with their root, not within it";
     EXPECT_NEAR(FenceBatch()->GetComponent<MeshRenderer>()->bounds().center.x, 3.0f, 1e-4f);
+}
+
+TEST_F(StaticBatchFixture, AHeadlessRunCountsTheBatchesAsBuilt) {
+    Engine headless;
+    auto& null = headless.AddModule(std::make_unique<RenderModule>());
+    headless.scenes().Add("Props", [](Scene& scene) {
+        scene.CreateObject("Main").AddComponent<Camera>();
+        SceneObject& props = scene.CreateObject("Props");
+        for (int i = 0; i < 3; ++i)
+            Primitives::Cube({.color = kWhiteFence, .parent = &props.transform(), .withCollider = false});
+        StaticBatch::Combine(props);
+    });
+    headless.Start(0);
+    headless.Frame();
+    EXPECT_EQ(null.lastFrame().drawCalls, 1);
+    headless.scene()->FindPath("Props/#0")->transform().SetPosition({4, 0, 0});
+    headless.Frame();
+    EXPECT_EQ(null.lastFrame().drawCalls, 1) << "no upkeep for pixels nobody sees";
 }
 
 TEST_F(StaticBatchFixture, BladeFieldsTransparentAndMultiMaterialMeshesStayOnTheirOwn) {
