@@ -253,10 +253,24 @@ void GlBladeFields::Upload(const std::vector<BladeRoot>& roots, const Vector3& s
     std::vector<BladeVertex> vertices;
     vertices.reserve(sorted.size() * 5);
     for (const BladeRoot& r : sorted) {
+        const Vector3 across = Across(r.normal, r.root.w);
         for (std::uint8_t corner = 0; corner < 5; ++corner) {
-            vertices.push_back({r.root.x, r.root.y, r.root.z, UnitShort(r.extra.x), UnitShort(r.extra.y),
-                                SignedByte(r.normal.x), SignedByte(r.normal.y), SignedByte(r.normal.z),
-                                corner, UnitByte(r.root.w), UnitByte(r.extra.z), UnitByte(r.extra.w), 0});
+            BladeVertex v{};
+            v.x = r.root.x;
+            v.y = r.root.y;
+            v.z = r.root.z;
+            v.u = UnitShort(r.extra.x);
+            v.v = UnitShort(r.extra.y);
+            v.nx = SignedByte(r.normal.x);
+            v.ny = SignedByte(r.normal.y);
+            v.nz = SignedByte(r.normal.z);
+            v.corner = corner;
+            v.ax = SignedByte(across.x);
+            v.ay = SignedByte(across.y);
+            v.az = SignedByte(across.z);
+            v.height = UnitByte(r.extra.z);
+            v.tone = UnitByte(r.extra.w);
+            vertices.push_back(v);
         }
     }
     std::vector<unsigned> indices;

@@ -157,7 +157,9 @@ TEST_F(StaticBatchFixture, AMemberThatMovesGoesAwayOrChangesLeavesAndDrawsItself
         EXPECT_EQ(FenceBatch()->memberCount(), 2);
         EXPECT_EQ(FenceBatch()->GetComponent<MeshRenderer>()->mesh()->triangleCount(),
                   2 * Post(0).GetComponent<MeshRenderer>()->mesh()->triangleCount());
-        if (MeshRenderer* left = leaving.get()) EXPECT_FALSE(left->isBatched());
+        if (MeshRenderer* left = leaving.get()) {
+            EXPECT_FALSE(left->isBatched());
+        }
     }
 }
 
