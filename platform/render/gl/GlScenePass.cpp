@@ -81,6 +81,12 @@ GlScenePass::~GlScenePass() = default;
 
 bool GlScenePass::Visible(const Renderer& renderer, float grow) const {
     const Bounds box = renderer.bounds();
+    // Scaled to nothing on every axis (how a model hides a variant it keeps active): no pixel.
+    constexpr float kNothing = 1e-6f;
+    if (grow <= 0 && box.extents.x < kNothing && box.extents.y < kNothing && box.extents.z < kNothing &&
+        renderer.kind() == RendererKind::Mesh) {
+        return false;
+    }
     return InFrustum(state_.viewProj, box.min() - grow, box.max() + grow);
 }
 

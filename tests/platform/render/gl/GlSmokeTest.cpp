@@ -8,6 +8,9 @@
 #include "GlTestSupport.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/RenderSettings.h"
@@ -138,6 +141,15 @@ TEST_P(GlSmoke, AFullyCutPatchSendsNoBlades) {
     Shoot(1);
     EXPECT_EQ(renderer->lastFrame().blades, 0);
     EXPECT_LT(renderer->lastFrame().drawCalls, standing.drawCalls) << "not even an empty draw";
+}
+
+TEST_P(GlSmoke, AModelScaledToNothingCostsNoDraw) {
+    ASSERT_TRUE(Start());
+    Shoot(1);
+    const int before = renderer->lastFrame().drawCalls;
+    engine->scene()->FindPath("Crate")->transform().SetLocalScale({0, 0, 0});
+    Shoot(1);
+    EXPECT_EQ(renderer->lastFrame().drawCalls, before - 1);
 }
 
 TEST_P(GlSmoke, AScaledSceneIsStretchedOverTheWindowUnderAFullSizeInterface) {
