@@ -105,6 +105,14 @@ void BM_PaintStampTexture32(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintStampTexture32);
 
+// The character's mower brush as the garden sets it (1.3 units, hardness 0.8, at the lawn's 64
+// texels a unit): about 83 texels across, a soft rim around a fully cut core.
+void BM_PaintStampMowerBrush(benchmark::State& state) {
+    StampLoop(state, Brush{.size = 83.0f * kPatch / kMask, .hardness = 0.8f, .blend = BlendMode::Maximum},
+              false);
+}
+BENCHMARK(BM_PaintStampMowerBrush);
+
 void BM_PaintStampThenRecount(benchmark::State& state) {
     StampLoop(state, Brush{.size = kBrush, .blend = BlendMode::Maximum}, true);
 }

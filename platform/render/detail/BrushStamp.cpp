@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
+#include <type_traits>
 #include <vector>
 
 #include "platform/render/Brush.h"
@@ -36,14 +37,17 @@ template <BlendMode Mode> float BlendAlpha(float d, float brushAlpha, float a, f
 }
 
 // Round brush: coverage by distance from the centre, brush coordinates in [-0.5, 0.5]²; full
-// out to `hardness` of the radius, falling linearly to 0 at the rim, written without branches
-// (a hard disc is a very steep fall).
+// out to `hardness` of the radius, falling linearly to 0 at the rim. The stamp clips each row to
+// the disc, so the coverage is only asked inside it, and a hard disc never takes a root.
 struct RoundShape {
+    bool hard;
+    float hardness;
     float softness; // 1 / (1 - hardness)
-    explicit RoundShape(float hardness) : softness(hardness >= 1.0f ? 1.0e6f : 1.0f / (1.0f - hardness)) {}
+    explicit RoundShape(float h)
+        : hard(h >= 1.0f), hardness(h), softness(h >= 1.0f ? 0.0f : 1.0f / (1.0f - h)) {}
     float Coverage(const Vector2& b, Color&) const {
-        const float r = 2.0f * std::sqrt(glm::dot(b, b));
-        return Unit((1.0f - r) * softness);
+        if (hard) return 1.0f;
+        return Unit((1.0f - 2.0f * std::sqrt(glm::dot(b, b))) * softness);
     }
 };
 
@@ -93,6 +97,20 @@ void ClipToSlab(float start, float step, float& lo, float& hi) {
     hi = std::min(hi, b);
 }
 
+// Narrows [lo, hi] to where b(t) = start + step × t lies within the brush's disc of radius 0.5.
+void ClipToDisc(const Vector2& start, const Vector2& step, float& lo, float& hi, float radius = 0.5f) {
+    const float a = glm::dot(step, step), b = glm::dot(start, step),
+                c = glm::dot(start, start) - radius * radius;
+    const float reach = b * b - a * c;
+    if (a < 1e-12f || reach < 0) {
+        if (c > 0) hi = lo - 1;
+        return;
+    }
+    const float root = std::sqrt(reach);
+    lo = std::max(lo, (-b - root) / a);
+    hi = std::min(hi, (-b + root) / a);
+}
+
 // A byte without the early outs of Texture::ToByte: the stamp's inner loop stays branch free.
 inline std::uint8_t Byte(float value) noexcept {
     return static_cast<std::uint8_t>(static_cast<int>(Unit(value) * 255.0f + 0.5f));
@@ -105,28 +123,54 @@ template <BlendMode Mode, int Channels, typename Shape>
 void StampTexels(Texture& target, const Brush& brush, const Footprint& f, const Shape& shape) {
     const Vector2 stepX = f.toBrush[0];
     const int width = target.width();
-    std::vector<std::uint8_t> row;
-    row.reserve(static_cast<std::size_t>(f.x1 - f.x0 + 1));
+    // Kept from stamp to stamp: every painting mower stamps once a frame.
+    thread_local std::vector<std::uint8_t> row;
     const auto texels = target.texels();
+    // Where a round brush covers fully, a texel's new byte depends on its old byte alone: one
+    // table for the stamp turns the disc's core into lookups.
+    std::uint8_t full[256];
+    if constexpr (Channels == 1 && std::is_same_v<Shape, RoundShape>) {
+        for (int d = 0; d < 256; ++d) {
+            full[d] = Byte(BlendColour<Mode>(Texture::ToFloat(static_cast<std::uint8_t>(d)), brush.color.r,
+                                             brush.color.a, 1.0f));
+        }
+    }
     for (int y = f.y0; y <= f.y1; ++y) {
         const Vector2 start = f.toBrush * (Vector2{f.x0 + 0.5f, y + 0.5f} - f.centre);
         float lo = 0, hi = static_cast<float>(f.x1 - f.x0);
         ClipToSlab(start.x, stepX.x, lo, hi);
         ClipToSlab(start.y, stepX.y, lo, hi);
+        if constexpr (std::is_same_v<Shape, RoundShape>) ClipToDisc(start, stepX, lo, hi);
         const int from = f.x0 + static_cast<int>(std::ceil(lo)), to = f.x0 + static_cast<int>(std::floor(hi));
         if (from > to) continue;
         Vector2 b = start + stepX * static_cast<float>(from - f.x0);
         std::size_t texel = static_cast<std::size_t>(y) * width + from;
         if constexpr (Channels == 1) {
-            row.resize(static_cast<std::size_t>(to - from + 1));
-            for (std::uint8_t& out : row) {
-                Color tint = Color::White();
-                const float k = shape.Coverage(b, tint);
-                const float d = Texture::ToFloat(texels[texel]);
-                out = Byte(BlendColour<Mode>(d, brush.color.r * tint.r, brush.color.a * k, k));
-                b += stepX;
-                ++texel;
+            const int n = to - from + 1;
+            row.resize(static_cast<std::size_t>(n));
+            const std::uint8_t* old = texels.data() + texel;
+            int coreFrom = n, coreTo = n - 1; // texel offsets in the row, none by default
+            if constexpr (std::is_same_v<Shape, RoundShape>) {
+                float clo = lo, chi = hi;
+                ClipToDisc(start, stepX, clo, chi, shape.hard ? 0.5f : 0.5f * shape.hardness);
+                // One texel in from the edges, so rounding never lets a rim texel in.
+                coreFrom = std::max(0, static_cast<int>(std::ceil(clo)) + 1 - (from - f.x0));
+                coreTo = std::min(n - 1, static_cast<int>(std::floor(chi)) - 1 - (from - f.x0));
+                if (coreFrom > coreTo) coreFrom = n, coreTo = n - 1;
             }
+            const auto blend = [&](int i) {
+                Color tint = Color::White();
+                const float k = shape.Coverage(b + stepX * static_cast<float>(i), tint);
+                const float d = Texture::ToFloat(old[i]);
+                row[static_cast<std::size_t>(i)] =
+                    Byte(BlendColour<Mode>(d, brush.color.r * tint.r, brush.color.a * k, k));
+            };
+            for (int i = 0; i < std::min(coreFrom, n); ++i)
+                blend(i);
+            for (int i = coreFrom; i <= coreTo; ++i)
+                row[static_cast<std::size_t>(i)] = full[old[i]];
+            for (int i = coreFrom == n ? n : coreTo + 1; i < n; ++i)
+                blend(i);
             target.WriteRow(from, y, row);
         } else {
             for (int x = from; x <= to; ++x, ++texel, b += stepX) {
