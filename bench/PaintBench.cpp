@@ -1,12 +1,14 @@
-// Figures: the cost of one brush stamp into a lawn's cut mask (a 32 × 32-texel brush into a
-// 512 × 512 R8 mask), and the cost of reading the mowed share — the O(1) running mean against
+// Figures: the cost of one brush stamp into a lawn's cut mask (a 32 × 32-texel brush, and the
+// mower's, into a 512 × 512 R8 mask), and the cost of reading the mowed share — the O(1) running mean against
 // the full copy / dispatch / read-back / sum it stands in for.
 //
-// Measured (RelWithDebInfo on the shared build machine, medians of 5:
-// `build/mowhouse_bench --benchmark_filter=Paint --benchmark_repetitions=5`):
-//   BM_PaintStampRound32      ~5.4 µs per stamp   (hard round brush, max blend, running sums kept)
-//   BM_PaintStampTexture32    ~21 µs per stamp    (soft 32 × 32 texture brush turned 30°: a larger
+// Measured (RelWithDebInfo on the shared build machine, pinned to one core, medians of 5:
+// `taskset -c 3 build/mowhouse_bench --benchmark_filter=Paint --benchmark_repetitions=5`):
+//   BM_PaintStampRound32      ~4.5 µs per stamp   (hard round brush, max blend, running sums kept;
+//                                                  5.2 µs before rows were clipped to the disc)
+//   BM_PaintStampTexture32    ~19 µs per stamp    (soft 32 × 32 texture brush turned 30°: a larger
 //                                                  footprint and four bilinear reads per texel)
+//   BM_PaintStampMowerBrush   ~20 µs per stamp    (the mower's soft 83-texel brush; 29 µs before)
 //   BM_PaintStampThenRecount  ~115 µs per stamp   (the simpler way to keep the mean: re-sum all
 //                                                  262144 texels after each stamp; ~21× the stamp alone)
 //   BM_PaintMeanRunningSum    ~2 ns per read

@@ -14,6 +14,14 @@
 //       build/mowhouse_bench --benchmark_filter=RenderGarden --benchmark_repetitions=3
 // Goals at the gate with 4 render threads: ≥ 73 FPS uncapped (so a 60 FPS cap holds with room to
 // spare) and ≤ 100 draw calls.
+//
+// Measured on the shared build machine while others built (load 15 to 25 on 15 cores, which
+// slowed the smoke scene's all-cut frame from 2.6 ms to 8.5 ms), LP_NUM_THREADS=4, medians of 3,
+// the code before these changes run in turn with it:
+//   Gate     21 → 45 FPS, 159 → 65 draw calls, 73 → 48 ms of processor time a frame, 21.6k blades
+//   Mowing   23 → 41 FPS, 121 → 65 draw calls
+//   AllCut   32 → 48 FPS, 371 → 59 draw calls (the bales included), no blades sent
+//   Headless 46 → 41 µs a frame, render share 24 % → 4.3 %
 #include <benchmark/benchmark.h>
 
 #include <chrono>
