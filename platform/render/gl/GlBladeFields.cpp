@@ -306,20 +306,24 @@ void GlBladeFields::Upload(const std::vector<BladeRoot>& roots, const Vector3& s
                  indices.data(), GL_STATIC_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(BladeVertex));
     auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
-    glEnableVertexAttribArray(kAttrBladeRoot);
-    glVertexAttribPointer(kAttrBladeRoot, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(BladeVertex, x)));
-    glEnableVertexAttribArray(kAttrBladeUV);
-    glVertexAttribPointer(kAttrBladeUV, 2, GL_UNSIGNED_SHORT, GL_TRUE, stride, at(offsetof(BladeVertex, u)));
-    glEnableVertexAttribArray(kAttrBladeNormal);
-    glVertexAttribPointer(kAttrBladeNormal, 3, GL_BYTE, GL_TRUE, stride, at(offsetof(BladeVertex, nx)));
-    glEnableVertexAttribArray(kAttrBladeCorner);
-    glVertexAttribPointer(kAttrBladeCorner, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride,
-                          at(offsetof(BladeVertex, corner)));
-    glEnableVertexAttribArray(kAttrBladeAcross);
-    glVertexAttribPointer(kAttrBladeAcross, 3, GL_BYTE, GL_TRUE, stride, at(offsetof(BladeVertex, ax)));
-    glEnableVertexAttribArray(kAttrBladeRandom);
-    glVertexAttribPointer(kAttrBladeRandom, 2, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          at(offsetof(BladeVertex, height)));
+    const struct {
+        unsigned location;
+        int size;
+        GLenum type;
+        GLboolean normalized;
+        std::size_t offset;
+    } attributes[] = {
+        {kAttrBladeRoot, 3, GL_FLOAT, GL_FALSE, offsetof(BladeVertex, x)},
+        {kAttrBladeUV, 2, GL_UNSIGNED_SHORT, GL_TRUE, offsetof(BladeVertex, u)},
+        {kAttrBladeNormal, 3, GL_BYTE, GL_TRUE, offsetof(BladeVertex, nx)},
+        {kAttrBladeCorner, 1, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(BladeVertex, corner)},
+        {kAttrBladeAcross, 3, GL_BYTE, GL_TRUE, offsetof(BladeVertex, ax)},
+        {kAttrBladeRandom, 2, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(BladeVertex, height)},
+    };
+    for (const auto& a : attributes) {
+        glEnableVertexAttribArray(a.location);
+        glVertexAttribPointer(a.location, a.size, a.type, a.normalized, stride, at(a.offset));
+    }
     glBindVertexArray(0);
 }
 
