@@ -1,8 +1,9 @@
 #pragma once
 // The renderers, cameras and lights that are enabled on active objects, in the order they
-// were enabled; renderers that a StaticBatch draws are left out while it does. Each registers in OnEnable and leaves in OnDisable (which also runs when its
-// object is deactivated or destroyed, and when a scene goes away), so a frame visits only
-// what is drawn and no list ever holds a dead component.
+// were enabled; renderers that a StaticBatch draws are left out while it does. Each registers
+// in OnEnable and leaves in OnDisable (which also runs when its object is deactivated or
+// destroyed, and when a scene goes away), so a frame visits only what is drawn and no list
+// ever holds a dead component.
 
 #include <vector>
 
