@@ -258,8 +258,12 @@ void UIManager::ButterflyPopUpOpen(int temp) {
         popUp->SetActive(true);
         Tween::Scale(*popUp, 1.0f, 0.7f).SetEase(Ease::OutBounce);
     } else {
+        // The first gem stops the character while the pop-up shows; closing it is the player's
+        // way back to walking, so a pop-up that was up gives the input back.
+        const bool wasShown = popUp->activeSelf();
         popUp->SetActive(false);
         if (companion) companion->object().SetActive(false);
+        if (CharacterController* c = character.get(); c && wasShown) c->inputOpen = true;
     }
 }
 

@@ -236,7 +236,7 @@ TEST_F(UIManagerPanelsTest, TheButterflyButtonJumpsHigherPastTenDiamonds) {
 TEST_F(UIManagerPanelsTest, TheButterflyPanelSwapsWithItsButtonAndOpensTheInput) {
     Preferences::SetInt("FirstLevel", 1);
     StartHud(SceneTypes::Game, [](platform::Scene& scene) {
-        auto& character = scene.CreateObject("Player").AddComponent<CharacterController>();
+        scene.CreateObject("Player").AddComponent<CharacterController>();
     });
     platform::SceneObject& button = *hud().butterflyButton;
     platform::SceneObject& panel = button.transform().parent()->GetChild(0).object();
@@ -255,6 +255,24 @@ TEST_F(UIManagerPanelsTest, TheButterflyPanelSwapsWithItsButtonAndOpensTheInput)
     hud().ButterflyPanelOpen(1);
     EXPECT_FALSE(panel.activeSelf());
     EXPECT_TRUE(button.activeSelf());
+}
+
+TEST_F(UIManagerPanelsTest, ClosingThePopUpTheFirstGemOpenedLetsTheCharacterWalkAgain) {
+    StartHud(SceneTypes::Game, [](platform::Scene& scene) {
+        scene.CreateObject("Player").AddComponent<CharacterController>();
+    });
+    CharacterController& character = *platform::FindObjectOfType<CharacterController>();
+    engine.RunFor(0.1);
+    character.inputOpen = false;
+    hud().ButterflyPopUpOpen(2);
+    EXPECT_FALSE(character.inputOpen) << "no pop-up was up, so nothing gave the input away";
+
+    hud().ButterflyPopUpOpen(1);
+    engine.RunFor(0.3);
+    ASSERT_TRUE(hud().butterflyPopUp->activeSelf());
+    character.inputOpen = false; // the first gem's stop
+    hud().ButterflyPopUpOpen(2); // its close button
+    EXPECT_TRUE(character.inputOpen);
 }
 
 TEST_F(UIManagerPanelsTest, TheFirstDiamondTurnsThePopUpToItsSecondFace) {
