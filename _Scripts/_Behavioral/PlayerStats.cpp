@@ -314,6 +314,8 @@ void PlayerStats::PlayParticle() {
 // --- workers and butterflies ----------------------------------------------------------------
 
 void PlayerStats::HireWorker(int temp) {
+    // There are three workers; any other kind would be charged Adam's price for nobody.
+    if (temp < 0 || temp > 2) return;
     const int price = temp == 0 ? johnMoney : temp == 1 ? saraMoney : adamMoney;
     if (TotalCoin < price) return;
     PayMoney(price);

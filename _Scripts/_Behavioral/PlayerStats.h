@@ -104,7 +104,8 @@ public:
     bool BuyCarryingCapacity();
     bool BuyBladePower();
 
-    /// Hires or upgrades worker `temp` (0 John, 1 Sara, other Adam); nothing when short.
+    /// Hires or upgrades worker `temp` (0 John, 1 Sara, 2 Adam); nothing when short or for any
+    /// other kind.
     void HireWorker(int temp);
     /// Buys a butterfly with diamonds (raising its price by 2, 4, 7 and its bank bonus by
     /// 0.1); nothing when short.

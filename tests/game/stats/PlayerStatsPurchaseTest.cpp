@@ -149,6 +149,19 @@ TEST_F(PlayerStatsPurchaseTest, HiringTakesExactlyThePriceAndOneCoinShortDoesNot
     }
 }
 
+TEST_F(PlayerStatsPurchaseTest, AWorkerKindOutsideTheThreeCostsNothing) {
+    Preferences::SetInt("AdamMoney", 400);
+    StartWithWallet(1000);
+    auto& station = static_cast<statstest::RecordingStation&>(*character().characterUpgrade);
+    for (int kind : {-1, 3}) {
+        SCOPED_TRACE(kind);
+        stats().HireWorker(kind);
+        EXPECT_EQ(stats().TotalCoin, 1000);
+        EXPECT_EQ(Preferences::GetInt("AdamMoney"), 400);
+        EXPECT_TRUE(station.placed.empty());
+    }
+}
+
 TEST_F(PlayerStatsPurchaseTest, AButterflyCostsItsPriceAndRaisesItsBonus) {
     struct Case {
         const char* colour;
