@@ -64,6 +64,9 @@ void CharacterUpgrade::EnterBehavior() {
     platform::SceneObject* sheet = Sheet();
     const platform::SceneObject* marker = hud ? Child(hud->inGameParent.get(), kSlideMarker) : nullptr;
     if (!sheet || !marker) return;
+    // A touch on the joystick puts the butterfly sheet away (hidden, not slid out) once a
+    // butterfly is owned, so a sheet slid in hidden would show nothing.
+    sheet->SetActive(true);
     platform::Tween::MoveY(*sheet, marker->transform().position().y, kSlideTime)
         .SetEase(platform::Ease::Linear);
 }

@@ -91,6 +91,20 @@ TEST(CharacterUpgradePanels, TheUpgradePanelShowsEvenAfterTheGameStartHidIt) {
     EXPECT_TRUE(world.inGameParent->GetChild(0).object().activeSelf());
 }
 
+TEST(CharacterUpgradePanels, TheButterflySheetShowsEvenAfterATouchOnTheStickPutItAway) {
+    StationWorld world;
+    CharacterUpgrade& station = world.MakeStation(false, true);
+    platform::Transform& panel = world.inGameParent->GetChild(6);
+    world.hud->butterflyButton = panel.object().AddChild("ButterflyButton");
+    world.hud->ButterflyPanelOpen(1); // what a press on the stick does once a butterfly is owned
+    ASSERT_FALSE(panel.GetChild(0).object().activeSelf());
+
+    station.EnterBehavior();
+    world.Run(0.2);
+    EXPECT_TRUE(panel.GetChild(0).object().activeInHierarchy());
+    EXPECT_FLOAT_EQ(world.SheetHeight(6), kMarkerHeight);
+}
+
 TEST(CharacterUpgradePanels, WalkingStraightThroughLeavesThePanelOutAndReopensInput) {
     StationWorld world;
     CharacterUpgrade& station = world.MakeStation(false, false);
