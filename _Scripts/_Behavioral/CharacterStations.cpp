@@ -8,6 +8,7 @@
 #include "_Behavioral/StackManager.h"
 #include "_Behavioral/Upgrades/BehaviorClass.h"
 #include "_Behavioral/Upgrades/CharacterUpgrade.h"
+#include "_Managers/AudioManager.h"
 #include "_Managers/UIManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -117,6 +118,7 @@ void CharacterController::SendMoneysToTheMarket(platform::SceneObject& movePoint
             PlayerStats* payer = PlayerStats::instance.get();
             if (!payer) return;
             payer->IncreaseMoney(coinValue);
+            if (AudioManager* audio = AudioManager::instance.get()) audio->PlayCoinAudio();
             if (UIManager* hud = UIManager::instance.get()) {
                 hud->MoneyFillBarUI(-1.0f / payer->carryingCapacity);
                 hud->SetButtonsColorsByMoney();

@@ -2,6 +2,7 @@
 
 #include "_Behavioral/CharacterController.h"
 #include "_Behavioral/PlayerStats.h"
+#include "_Managers/AudioManager.h"
 #include "_Managers/SceneSystem.h"
 #include "_Managers/UIManager.h"
 #include "platform/core/Log.h"
@@ -78,6 +79,7 @@ void StackManager::OnTriggerEnter(platform::Collider& other) {
 
     carrier.stackedObjects.emplace_back(object());
     isTriggered = false;
+    if (AudioManager* audio = AudioManager::instance.get()) audio->PlayTakeAudio();
     if (UIManager* hud = UIManager::instance.get()) hud->MoneyFillBarUI(1.0f / stats->carryingCapacity);
 
     if (object().CompareTag("GreenDollar"))

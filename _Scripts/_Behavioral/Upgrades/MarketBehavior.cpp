@@ -5,6 +5,7 @@
 #include "_Behavioral/CharacterController.h"
 #include "_Behavioral/PlayerStats.h"
 #include "_Behavioral/StackManager.h"
+#include "_Managers/AudioManager.h"
 #include "_Managers/UIManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -56,7 +57,10 @@ void MarketBehavior::SellLast() {
     platform::SceneObject* bundle = last.get();
     const StackManager* stack = bundle ? bundle->GetComponent<StackManager>() : nullptr;
     PlayerStats* stats = playerStats.get();
-    if (stats && stack) stats->IncreaseMoney(stack->coinValue);
+    if (stats && stack) {
+        stats->IncreaseMoney(stack->coinValue);
+        if (AudioManager* audio = AudioManager::instance.get()) audio->PlayCoinAudio();
+    }
     if (bundle) bundle->SetActive(false);
     if (UIManager* hud = UI.get()) {
         hud->RefleshMoney();
