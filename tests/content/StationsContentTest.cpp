@@ -57,7 +57,9 @@ TEST_F(StationsContentTest, EveryStationHasItsZoneRingAndFlags) {
         banks += u->isBank;
         workers += u->isWorker && u->john.build && u->sara.build && u->adam.build;
         animals += u->isAnimal && u->greenButterfly.build && u->goldButterfly.build && u->pinkButterfly.build;
-        if (u->isBank) EXPECT_GE(u->transform().childCount(), 1) << "the vault lid";
+        if (u->isBank) {
+            EXPECT_GE(u->transform().childCount(), 1) << "the vault lid";
+        }
     }
     EXPECT_EQ(banks + workers + animals, 3);
     const auto* character = platform::FindObjectOfType<CharacterController>();
