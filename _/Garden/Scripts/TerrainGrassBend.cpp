@@ -36,13 +36,18 @@ void TerrainGrassBend::Start() {
     SetEnabled(false);
 }
 
+void TerrainGrassBend::OnEnable() { missing_ = false; }
+
 void TerrainGrassBend::Update() {
     if (!mower || !terrain || !terrain->terrainData) return; // gone since the start
     RaycastHit hit;
     if (!Physics::Raycast(mower->position(), -mower->up(), hit, checkDistance, grassLayer)) {
-        Log::Debug("No hit detected.");
+        // A mower beside the grass misses every frame; the log says so when the misses begin.
+        if (!missing_) Log::Debug("No hit detected.");
+        missing_ = true;
         return;
     }
+    missing_ = false;
     Log::Debug("Hit detected at: " + Format::Vector(hit.point.x, hit.point.y, hit.point.z));
 
     TerrainData& data = *terrain->terrainData;

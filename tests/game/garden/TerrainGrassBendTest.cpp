@@ -134,3 +134,26 @@ TEST_F(TerrainGrassBendTest, NoGroundWithinReachIsNoHit) {
     EXPECT_EQ(Lines(), std::vector<std::string>{"No hit detected."});
     EXPECT_EQ(Densities(), std::vector<int>(100, 3));
 }
+
+TEST_F(TerrainGrassBendTest, AMissIsLoggedOnceWhenTheMissesBeginNotEveryFrame) {
+    StartTerrain({2.5f, 1.5f, 7.5f});
+    engine.Frame();
+    engine.Frame();
+    EXPECT_EQ(Lines(), std::vector<std::string>{"No hit detected."}) << "three frames beside the grass";
+
+    Transform& mower = engine.scene()->FindPath("Mower")->transform();
+    mower.SetPosition({2.5f, 0.5f, 7.5f});
+    engine.Frame();
+    mower.SetPosition({2.5f, 1.5f, 7.5f});
+    engine.Frame();
+    engine.Frame();
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines.back(), "No hit detected.") << "a miss after a hit is a new one";
+
+    auto& bend = *engine.scene()->FindPath("Bend")->GetComponent<TerrainGrassBend>();
+    bend.SetEnabled(false);
+    bend.SetEnabled(true);
+    engine.Frame();
+    EXPECT_EQ(Lines().size(), 6u) << "switched back on beside the grass, it says so again";
+}
