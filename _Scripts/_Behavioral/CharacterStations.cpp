@@ -65,7 +65,9 @@ void CharacterController::DwellInStation(platform::Collider& zone) {
 
     if (!isEntered) {
         secCounter += kDwellRate * platform::Time::fixedDeltaTime;
-        if (secCounter > kRingFullAt) SetRingFill(record, 1);
+        // The ring sweeps round as the counter rises, so a player sees the station taking
+        // before it is full.
+        SetRingFill(record, secCounter > kRingFullAt ? 1 : secCounter / kRingFullAt);
     }
     if (secCounter > kEnterAt && !isEntered) {
         isEntered = true;

@@ -90,6 +90,21 @@ platform::Sprite RoundedBox(Vector2 size, float radius) { return CachedBox("Box"
 
 platform::Sprite ButtonFace(Vector2 size, float radius) { return CachedBox("Face", size, radius, 0.16f); }
 
+platform::Sprite RingBand(float inner) {
+    static std::map<long, platform::Sprite> made;
+    const long key = std::lround(inner * 100);
+    if (auto it = made.find(key); it != made.end()) return it->second;
+    constexpr int side = 256;
+    constexpr float c = side / 2.0f, outer = c - 2;
+    const float hole = inner * outer;
+    platform::Sprite sprite = Paint("Ring" + std::to_string(key), side, side, [=](float x, float y) {
+        const float r = std::hypot(x - c, y - c);
+        return Color{1, 1, 1, std::min(Coverage(r - outer), Coverage(hole - r))};
+    });
+    made.emplace(key, sprite);
+    return sprite;
+}
+
 platform::Sprite Star() {
     static const platform::Sprite star = [] {
         constexpr int side = 128;

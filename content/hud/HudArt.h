@@ -12,6 +12,9 @@ namespace hud {
 [[nodiscard]] platform::Sprite RoundedBox(platform::Vector2 size, float radius);
 /// A button face: a rounded box whose lower lip is a shade darker, so it reads as raised.
 [[nodiscard]] platform::Sprite ButtonFace(platform::Vector2 size, float radius);
+/// A white ring whose band runs from `inner` to 1 of the picture's half width, antialiased on
+/// both edges; the same picture serves every ring of that band.
+[[nodiscard]] platform::Sprite RingBand(float inner);
 /// A white five-pointed star.
 [[nodiscard]] platform::Sprite Star();
 /// A white diamond (a square on its point) with a lighter upper facet.

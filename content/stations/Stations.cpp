@@ -1,19 +1,18 @@
 #include "content/stations/Stations.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "_Behavioral/Upgrades/CharacterUpgrade.h"
 #include "_Behavioral/Upgrades/HireWorker.h"
 #include "_Behavioral/Upgrades/MarketBehavior.h"
 #include "content/art/Parts.h"
+#include "content/hud/HudArt.h"
 #include "content/props/Helpers.h"
-#include "content/stations/RingFillShow.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UIRect.h"
 
 using art::Group;
 using art::Part;
@@ -22,6 +21,7 @@ using platform::Color;
 using platform::PrimitiveType;
 using platform::SceneObject;
 using platform::Transform;
+using platform::UIRect;
 using platform::Vector3;
 
 namespace {
@@ -35,7 +35,10 @@ constexpr float kStationStep = 4;
 const Vector3 kMarketAt{-13.6f, 0, -8.3f};
 constexpr float kZoneSize = 2.2f;
 constexpr float kRingRadius = 1.25f;
-constexpr int kRingTiles = 18;
+// The ring's canvas size: enough pixels for a smooth sweep, scaled down to the ring's width.
+constexpr float kRingPixels = 250;
+// Where the band starts, as a share of the ring's radius.
+constexpr float kRingInner = 0.74f;
 
 constexpr Color kPadColour{0.93f, 0.90f, 0.82f, 1};
 constexpr Color kPost{0.55f, 0.40f, 0.25f, 1};
@@ -51,34 +54,38 @@ SceneObject& Zone(SceneObject& station) {
     return zone;
 }
 
-// The ring images (track, glow, fill) the dwell drives, and their stand-in on the ground.
+// The ring the dwell drives, lying on the ground: a world canvas at child 1 whose images
+// (track, glow, fill) are the children of its child 0. The fill sweeps round from the ring's
+// north side as the character stays; the pad under it keeps the ring readable on the grass.
 void Ring(SceneObject& station, Color colour) {
-    auto& ring = station.AddChild("Ring");
-    auto& images = ring.AddChild("Images");
-    images.AddChild("Track").AddComponent<platform::Image>(
-        {.color = {1, 1, 1, 0.4f}, .raycastTarget = false});
-    images.AddChild("Glow").AddComponent<platform::Image>({.color = colour, .raycastTarget = false});
-    auto& fill =
-        images.AddChild("Fill").AddComponent<platform::Image>({.color = colour,
-                                                               .fillAmount = 0,
-                                                               .fillMethod = platform::FillMethod::Radial360,
-                                                               .raycastTarget = false});
+    auto& canvas = station.AddChild("Ring");
+    canvas.AddComponent<platform::Canvas>({.referenceResolution = {kRingPixels, kRingPixels},
+                                           .renderMode = platform::CanvasRenderMode::WorldSpace});
+    canvas.transform().SetLocalPosition({0, 0.04f, 0}); // above the pad, so depth never hides it
+    canvas.transform().SetLocalRotation(platform::Math::Euler(90, 0, 0));
+    canvas.transform().SetLocalScale(Vector3(kRingRadius * 2 / kRingPixels));
+    auto& images = UIRect::CreateChild(canvas, "Images", {.fillParent = true}).object();
+    const platform::Sprite band = hud::RingBand(kRingInner);
+    UIRect::CreateChild(images, "Track", {.fillParent = true})
+        .object()
+        .AddComponent<platform::Image>({.color = {1, 1, 1, 0.55f}, .sprite = band, .raycastTarget = false});
+    UIRect::CreateChild(images, "Glow", {.fillParent = true})
+        .object()
+        .AddComponent<platform::Image>({.color = {colour.r, colour.g, colour.b, 0.18f},
+                                        .sprite = hud::RingBand(0),
+                                        .raycastTarget = false});
+    UIRect::CreateChild(images, "Fill", {.fillParent = true})
+        .object()
+        .AddComponent<platform::Image>({.color = colour,
+                                        .sprite = band,
+                                        .fillAmount = 0,
+                                        .fillMethod = platform::FillMethod::Radial360,
+                                        .fillOrigin = 2,
+                                        .raycastTarget = false});
 
     auto& pad = Group(station.transform(), "Pad", {0, 0, 0});
     Part(PrimitiveType::Cylinder, "Base", kPadColour, pad.transform(), {0, 0.015f, 0},
          {kRingRadius * 2 + 0.5f, 0.015f, kRingRadius * 2 + 0.5f});
-    for (int i = 0; i < kRingTiles; ++i) {
-        const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kRingTiles;
-        Part(PrimitiveType::Cube, "Tile", colour, pad.transform(),
-             {kRingRadius * std::sin(a), 0.04f, kRingRadius * std::cos(a)}, {0.32f, 0.03f, 0.18f},
-             {0, a * 180 / std::numbers::pi_v<float>, 0});
-    }
-    auto& disc =
-        Part(PrimitiveType::Cylinder, "FillDisc", colour, pad.transform(), {0, 0.035f, 0}, {0, 0.012f, 0});
-    auto& show = station.AddComponent<RingFillShow>();
-    show.ring = &fill;
-    show.disc = &disc.transform();
-    show.fullSize = kRingRadius * 2 - 0.3f;
 }
 
 // A board on two posts beside the ring, turned to the camera, which looks up the garden.

@@ -22,6 +22,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/store/Preferences.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "tests/content/GardenSceneFixture.h"
 
@@ -42,7 +43,14 @@ TEST_F(StationsContentTest, EveryStationHasItsZoneRingAndFlags) {
         ASSERT_TRUE(box && box->isTrigger());
         zones.push_back(FootprintOf(*box));
         const platform::Transform* ring = zone.transform().parent()->Find("#1/#0/#2");
-        EXPECT_TRUE(ring && ring->object().GetComponent<platform::Image>()) << "the ring image at 1/0/2";
+        const auto* fill = ring ? ring->object().GetComponent<platform::Image>() : nullptr;
+        ASSERT_TRUE(fill) << "the ring image at 1/0/2";
+        // Drawn itself, on the ground: a radial fill on a world canvas that faces up.
+        EXPECT_EQ(fill->fillMethod(), platform::FillMethod::Radial360);
+        const platform::Canvas* canvas = platform::Canvas::Of(ring->object());
+        ASSERT_TRUE(canvas && canvas->renderMode() == platform::CanvasRenderMode::WorldSpace);
+        const platform::Vector3 facing = canvas->transform().rotation() * platform::Vector3{0, 0, -1};
+        EXPECT_NEAR(facing.y, 1, 1e-4f) << "its front faces the sky";
     }
     for (std::size_t i = 0; i < zones.size(); ++i)
         for (std::size_t j = i + 1; j < zones.size(); ++j)

@@ -16,8 +16,9 @@ TEST(StationDwell, EntryComesAfterAThirdOfASecondAndLeavingAlwaysExits) {
         int enters;
         float ring;
     } cases[] = {
-        {0.2, 0, 0}, // walked straight through
-        {0.3, 0, 1}, // the ring shows full before the entry
+        {0.1, 0, 0.375f}, // the ring sweeps round as the counter rises: 5 steps of 0.06 of 0.8
+        {0.2, 0, 0.75f},  // walked straight through
+        {0.3, 0, 1},      // the ring shows full before the entry
         {0.4, 1, 1},
     };
     for (const auto& c : cases) {
