@@ -52,7 +52,7 @@ void BuildAlwaysOn(SceneObject& layer, UIManager& manager) {
     CoinIcon(legacy, "Icon", {0, 0}, 80);
     Label(legacy, "Value", "0", {80, 0}, {200, 80}, 48);
 
-    SceneObject& counters = Group(layer, "Counters");
+    SceneObject& counters = Band(layer, "Counters", Edge::Top);
     manager.moneyText = &Counter(counters, "Money", {-290, kTop - 92}, true);
     manager.diamondText = &Counter(counters, "Diamonds", {290, kTop - 92}, false);
 }
@@ -89,9 +89,10 @@ void BuildCover(SceneObject& canvas, UIManager& manager) {
 
 UIManager& BuildHud(platform::Scene& scene) {
     SceneObject& canvas = scene.CreateObject("GameCanvas");
-    // Phones are taller than the reference more often than wider: keeping its width keeps
-    // every counter and button on the screen, with the extra height above and below.
-    canvas.AddComponent<platform::Canvas>(platform::CanvasDef{.match = platform::CanvasMatch::Width});
+    // The whole reference shows on any shape: a tall phone gets extra height, a tablet extra
+    // width. The counters and the quest bar hang from the top, the panels and the carried-money
+    // bar from the bottom, so the extra room opens up in the middle, over the garden.
+    canvas.AddComponent<platform::Canvas>(platform::CanvasDef{.match = platform::CanvasMatch::Expand});
     auto& manager = scene.CreateObject("UIManager").AddComponent<UIManager>();
     manager.gameCanvas = canvas;
 
@@ -108,7 +109,7 @@ UIManager& BuildHud(platform::Scene& scene) {
     BuildEndScreens(Group(play, "EndGame"), manager);
     Group(play, "Store", false);
     Group(play, "Tutorial", false);
-    SceneObject& levelNumber = Group(play, "LevelNumber", false);
+    SceneObject& levelNumber = Band(play, "LevelNumber", Edge::Top, false);
     SceneObject& numberHolder = Group(levelNumber, "Holder");
     Spot(numberHolder, "Back", {0, 0});
     Label(numberHolder, "Text", "", {0, kTop - 220}, {400, 80}, 48);

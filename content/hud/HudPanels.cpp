@@ -304,6 +304,8 @@ void BuildButterflyGroup(SceneObject& group, UIManager& manager) {
     platform::Image& panel =
         Plate(group, "Panel", {0, kSheetAwayLocal}, {980, 860}, palette::kSheet, 56, true);
     SceneObject& p = panel.object();
+    // The group also holds the button near the top, so the sheet hangs from the bottom itself.
+    Pin(p, Edge::Bottom);
     p.AddComponent<ParkedSheet>();
     Label(p, "Title", "BUTTERFLIES", {0, 350}, {700, 90}, 64, palette::kInk);
     Label(p, "Subtitle", "Each one raises the bank's bonus", {0, 280}, {860, 60}, 38,
@@ -339,6 +341,7 @@ void BuildButterflyGroup(SceneObject& group, UIManager& manager) {
     platform::Button& open =
         ButtonAt(group, "ButterflyButton", {440, 560}, {150, 150}, {0.98f, 0.55f, 0.75f, 1});
     Butterfly(open.object(), {0, 0}, 110, palette::kWhite);
+    Pin(open.object(), Edge::Top);
     open.object().SetActive(false);
     manager.butterflyButton = open.object();
     OnClick(open, hud, [sheet, fromButton](UIManager& m) {
@@ -353,12 +356,12 @@ void BuildButterflyGroup(SceneObject& group, UIManager& manager) {
 } // namespace
 
 void BuildPanels(SceneObject& inGameParent, UIManager& manager, PlayerStats* stats) {
-    BuildUpgradeSheet(Group(inGameParent, "UpgradePanel"), manager, stats);
-    BuildWorkerSheet(Group(inGameParent, "WorkerPanel"), manager);
-    Spot(inGameParent, "SlideMarker", {0, kSheetShownLocal});
+    BuildUpgradeSheet(Band(inGameParent, "UpgradePanel", Edge::Bottom), manager, stats);
+    BuildWorkerSheet(Band(inGameParent, "WorkerPanel", Edge::Bottom), manager);
+    Pin(Spot(inGameParent, "SlideMarker", {0, kSheetShownLocal}), Edge::Bottom);
     BuildPopUp(Group(inGameParent, "ButterflyPopUp"), manager);
-    BuildMoneyBar(Group(inGameParent, "MoneyBar"), manager);
-    BuildQuestGroup(Group(inGameParent, "QuestGroup", false), manager);
+    BuildMoneyBar(Band(inGameParent, "MoneyBar", Edge::Bottom), manager);
+    BuildQuestGroup(Band(inGameParent, "QuestGroup", Edge::Top, false), manager);
     BuildButterflyGroup(Group(inGameParent, "Butterflies"), manager);
 }
 

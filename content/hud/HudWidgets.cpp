@@ -18,6 +18,31 @@ platform::SceneObject& Group(platform::SceneObject& parent, const std::string& n
     return group;
 }
 
+namespace {
+// Half the reference screen's height, in canvas pixels.
+constexpr float kHalfReference = 960;
+} // namespace
+
+platform::SceneObject& Band(platform::SceneObject& parent, const std::string& name, Edge edge, bool active) {
+    const float y = edge == Edge::Top ? 1.0f : 0.0f;
+    platform::SceneObject& band =
+        UIRect::CreateChild(
+            parent, name,
+            {.size = {0, 2 * kHalfReference}, .pivot = {0.5f, y}, .anchorMin = {0, y}, .anchorMax = {1, y}})
+            .object();
+    band.SetActive(active);
+    return band;
+}
+
+void Pin(platform::SceneObject& element, Edge edge) {
+    auto* rect = element.GetComponent<UIRect>();
+    if (!rect) return;
+    const float y = edge == Edge::Top ? 1.0f : 0.0f;
+    const platform::Vector2 at = rect->anchoredPosition();
+    rect->SetAnchors({0.5f, y}, {0.5f, y});
+    rect->SetAnchoredPosition({at.x, at.y + (edge == Edge::Top ? -kHalfReference : kHalfReference)});
+}
+
 platform::SceneObject& Spot(platform::SceneObject& parent, const std::string& name, platform::Vector2 at,
                             platform::Vector2 size) {
     return UIRect::CreateChild(parent, name, {.size = size}, at).object();

@@ -30,6 +30,16 @@ inline constexpr platform::Color kWhite{1, 1, 1, 1};
 
 /// An empty element that takes its parent's rectangle: a holder for what lies under it.
 platform::SceneObject& Group(platform::SceneObject& parent, const std::string& name, bool active = true);
+/// The screen edge a part of the HUD keeps its distance from.
+enum class Edge { Top, Bottom };
+/// A group as wide as its parent and as tall as the reference screen, pinned to `edge`: what
+/// is laid out in it against the reference's centre keeps its distance from that edge on a
+/// taller or shorter screen.
+platform::SceneObject& Band(platform::SceneObject& parent, const std::string& name, Edge edge,
+                            bool active = true);
+/// Hangs `element`, laid out against the centre of a parent as tall as the reference screen,
+/// from that parent's `edge` instead, at the same place on the reference screen.
+void Pin(platform::SceneObject& element, Edge edge);
 /// An empty element of `size` at `at`.
 platform::SceneObject& Spot(platform::SceneObject& parent, const std::string& name, platform::Vector2 at,
                             platform::Vector2 size = {100, 100});

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "_Managers/SceneSystem.h"
 #include "_Managers/UIManager.h"
@@ -12,9 +13,11 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/input/InputSystem.h"
 #include "platform/store/Preferences.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -58,6 +61,7 @@ protected:
     }
 
     platform::Engine engine;
+    platform::InputSystem& input = engine.AddModule(std::make_unique<platform::InputSystem>());
 };
 
 constexpr const char* kPanels = "GameCanvas/InGameCanvas/Restricted/InGame";
@@ -281,4 +285,39 @@ TEST_F(HudCanvasTest, TheSheetsOpenWithThePricesAndLevelsOfTheStore) {
     EXPECT_EQ(text(hud().goldButterflyUI->transform(), "#1"), "8");
     EXPECT_TRUE(hud().butterflyButton->activeSelf()) << "diamonds found earlier bring the button back";
     EXPECT_TRUE(hud().preGameParent->activeSelf()) << "a later level waits for the start button";
+}
+
+TEST_F(HudCanvasTest, TheCountersHangFromTheTopAndThePanelsFromTheBottomOnEveryShape) {
+    Start();
+    platform::Canvas& canvas = *platform::Canvas::Of(*hud().gameCanvas);
+    const auto corners = [](const platform::SceneObject& element) {
+        return element.GetComponent<platform::UIRect>()->ScreenCorners();
+    };
+    // Screen pixels between each element and its edge: the counters' tops from the top, the
+    // slide marker's and the carried-money bar's bottoms from the bottom, the butterfly
+    // button's centre from the top.
+    const auto distances = [&] {
+        const float height = input.screenSize().y;
+        return std::vector<float>{corners(hud().moneyText->object())[1].y,
+                                  corners(hud().diamondText->object())[1].y,
+                                  height - corners(hud().inGameParent->GetChild(2).object())[0].y,
+                                  height - corners(hud().moneyCollectFillBar->object())[0].y,
+                                  hud().butterflyButton->GetComponent<platform::UIRect>()->ScreenCenter().y};
+    };
+    input.SetScreenSize(540, 960);
+    canvas.Refresh();
+    const std::vector<float> reference = distances();
+    const struct {
+        const char* what;
+        platform::Vector2 screen;
+        float scale; // screen pixels per reference screen pixel
+    } shapes[] = {{"a tall phone", {540, 1170}, 1}, {"a tablet", {768, 1024}, 1024.0f / 960}};
+    for (const auto& c : shapes) {
+        SCOPED_TRACE(c.what);
+        input.SetScreenSize(c.screen.x, c.screen.y);
+        canvas.Refresh();
+        const std::vector<float> now = distances();
+        for (std::size_t i = 0; i < now.size(); ++i)
+            EXPECT_NEAR(now[i], reference[i] * c.scale, 1) << "element " << i;
+    }
 }
