@@ -95,10 +95,16 @@ TEST_F(AIWorkerBehaviorTest, AnAreaIsSharedOnlyWhereItAllowsIt) {
 
         EXPECT_TRUE(area->hasWorker);
         EXPECT_EQ(worker->canRondomCut, c.randomCut);
-        if (c.movesOn) EXPECT_EQ(worker->movePoint.get(), PointOf(*next, 0)) << "the next garden's entry";
+        if (c.movesOn) {
+            EXPECT_EQ(worker->movePoint.get(), PointOf(*next, 0)) << "the next garden's entry";
+        }
         EXPECT_EQ(worker->followPlayer, c.followsCharacter);
-        if (c.followsCharacter) EXPECT_EQ(worker->movePoint.get(), character->followPoint.get());
-        if (!c.movesOn && !c.followsCharacter) EXPECT_EQ(worker->gardenCounter, 0) << "it stays";
+        if (c.followsCharacter) {
+            EXPECT_EQ(worker->movePoint.get(), character->followPoint.get());
+        }
+        if (!c.movesOn && !c.followsCharacter) {
+            EXPECT_EQ(worker->gardenCounter, 0) << "it stays";
+        }
     }
 }
 
