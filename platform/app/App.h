@@ -18,7 +18,9 @@ struct GameContent {
     std::function<void()> registerEvents;
 };
 
-/// Runs the game; returns the process exit code (0, or 2 for a bad option or scenario).
+/// Runs the game; returns the process exit code (0, or 2 for a bad option or scenario). In a
+/// browser page it returns 0 once the run is under way and the page's frames carry it on, so
+/// `out` must outlive the call there (the standard output does).
 int RunGame(const RunOptions& options, const GameContent& content, std::ostream& out);
 
 /// Parses `argv` and runs; prints usage and returns 2 on a bad option.

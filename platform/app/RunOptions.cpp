@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/core/Compat.h"
+
 namespace platform {
 namespace {
 
@@ -16,9 +18,8 @@ template <typename T> bool ParseNumber(const std::string& text, T& out) {
 
 bool ParseFiniteNumber(std::string_view text, double& out) {
     double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || ptr != end || !std::isfinite(value)) return false;
+    if (!compat::ParseDouble(text.data(), text.data() + text.size(), value) || !std::isfinite(value))
+        return false;
     out = value;
     return true;
 }

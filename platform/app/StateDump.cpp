@@ -1,8 +1,9 @@
 #include "platform/app/StateDump.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <vector>
+
+#include "platform/core/Compat.h"
 
 #include "platform/core/SceneList.h"
 #include "platform/core/SceneObject.h"
@@ -26,8 +27,7 @@ nlohmann::json Triple(const Vector3& v) {
 
 double StateDump::ShortFloat(float value) {
     char text[32];
-    const auto result = std::to_chars(text, text + sizeof(text), value);
-    *result.ptr = '\0';
+    *compat::ShortestFloatText(text, text + sizeof(text) - 1, value) = '\0';
     const double shortest = std::strtod(text, nullptr);
     return shortest == 0.0 ? 0.0 : shortest; // no "-0.0" in the lines
 }

@@ -21,6 +21,11 @@ namespace {
 // A frame that took longer (a stall, a dragged window) counts as this long, so game time
 // does not jump and tweens do not finish in one frame.
 constexpr double kMaxFrameTime = 1.0 / 3.0;
+#ifdef __EMSCRIPTEN__
+constexpr bool kPagePaced = true;
+#else
+constexpr bool kPagePaced = false;
+#endif
 } // namespace
 
 std::unique_ptr<WindowRunner> WindowRunner::Open(const RunOptions& options) {
@@ -70,7 +75,14 @@ bool WindowRunner::PumpEvents() {
     bool open = true;
     while (window_->PollEvent(event)) {
         if (event.type == SDL_QUIT) open = false;
-        if (input_) events_->Handle(event, *input_);
+        if (!input_) continue;
+        // A window put out of sight (minimised, a browser tab switched away, a phone's home or
+        // back gesture) hears no releases any more than one that lost the focus.
+        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_HIDDEN ||
+                                              event.window.event == SDL_WINDOWEVENT_MINIMIZED)) {
+            event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        }
+        events_->Handle(event, *input_);
     }
     SyncScreenSize();
     return open;
@@ -84,7 +96,8 @@ double WindowRunner::NextFrameTime() {
         lastCounter_ = now;
         return 1.0 / 60.0;
     }
-    if (Application::targetFrameRate > 0) {
+    // A browser page paces its frames itself (one per animation frame) and must not be held up.
+    if (Application::targetFrameRate > 0 && !kPagePaced) {
         const auto frame = static_cast<Uint64>(frequency / Application::targetFrameRate);
         const Uint64 due = lastCounter_ + frame;
         // Sleep most of the wait, then watch the clock: sleeps are only good to a millisecond or so.

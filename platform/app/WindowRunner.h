@@ -44,10 +44,12 @@ public:
     /// The scenario's `screenshot FILE`: the last frame as a PNG.
     [[nodiscard]] std::function<bool(const std::filesystem::path&)> ScreenshotHook();
 
-    /// Hands the window's pending events to input; false once the window was closed.
+    /// Hands the window's pending events to input (a window hidden or minimised counts as one
+    /// that lost the focus); false once the window was closed.
     bool PumpEvents();
-    /// Waits as the frame-rate cap asks, then gives the seconds the next frame advances game
-    /// time by: the time since the last frame on the clock, at most a third of a second.
+    /// Waits as the frame-rate cap asks (not in a browser, whose page paces the frames), then
+    /// gives the seconds the next frame advances game time by: the time since the last frame on
+    /// the clock, at most a third of a second.
     [[nodiscard]] double NextFrameTime();
     /// Writes the last frame drawn as a PNG; false after one error line naming the file.
     bool Screenshot(const std::filesystem::path& file) const;

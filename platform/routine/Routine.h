@@ -12,9 +12,10 @@
 // its first wait. It resumes in the frame phase of its wait and is stopped when its object is
 // deactivated or destroyed. Hold other objects through Ref and look again after every wait.
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
+
+#include "platform/core/Compat.h"
 
 namespace platform {
 
@@ -24,17 +25,17 @@ class Routine {
 public:
     struct promise_type {
         Routine get_return_object() noexcept {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(compat::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        compat::suspend_always initial_suspend() noexcept { return {}; }
+        compat::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { error = std::current_exception(); }
 
         std::exception_ptr error;
         RoutineId id = 0;
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = compat::coroutine_handle<promise_type>;
 
     Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }
     Routine& operator=(Routine&& other) noexcept;

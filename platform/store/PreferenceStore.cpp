@@ -1,9 +1,9 @@
 #include "platform/store/PreferenceStore.h"
 
+#include "platform/core/Compat.h"
 #include "platform/core/Log.h"
 #include "platform/store/detail/StoreConnection.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <ctime>
@@ -65,7 +65,7 @@ bool SameValue(const PrefValue& a, const PrefValue& b) {
     if (a.index() != b.index()) return false;
     // Bits, not ==: 0 and -0 are different writes, and a float must read back exactly as written.
     if (const float* x = std::get_if<float>(&a))
-        return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+        return compat::BitCast<std::uint32_t>(*x) == compat::BitCast<std::uint32_t>(std::get<float>(b));
     return a == b;
 }
 

@@ -1,8 +1,8 @@
 #include "platform/ui/ImageRecord.h"
 
+#include "platform/core/Compat.h"
 #include "platform/ui/Image.h"
 
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <iterator>
@@ -24,9 +24,9 @@ constexpr std::pair<FillMethod, int> kFillMethods[] = {
 double Number(float value) {
     if (!std::isfinite(value)) return value;
     char text[32];
-    const auto printed = std::to_chars(std::begin(text), std::end(text), value);
+    const char* printed = compat::ShortestFloatText(std::begin(text), std::end(text), value);
     double shortest = value;
-    std::from_chars(std::begin(text), printed.ptr, shortest);
+    compat::ParseDouble(std::begin(text), printed, shortest);
     return shortest;
 }
 
