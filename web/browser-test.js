@@ -3,7 +3,7 @@
 // The web build played in a real browser, headless: the page loads and reaches the garden, a
 // finger drags up from low on the screen and holds for a few seconds (the character walks up
 // the lawn and mows), a screenshot is taken, and after a reload of the page the saved progress
-// is read back. Prints the figures (module size, load time, frames per second) as one JSON
+// is read back; then the mouse drags as the finger did. Prints the figures (module size, load time, frames per second) as one JSON
 // line, then "1 passed, 0 failed" or the failure.
 //
 // Run: NODE_PATH=/usr/share/nodejs node web/browser-test.js BUILD_DIR [SCREENSHOT.png]
@@ -110,6 +110,20 @@ async function main() {
           JSON.stringify(saved.prefs));
     // A page that found its saves does not set up a first run again: nothing to write.
     check(resumed.commits === 0, 'the reloaded page wrote ' + resumed.commits + ' commits: its saves were not found');
+
+    // The mouse reaches the same pointer path as the finger: a press and a drag up walks too.
+    const from = await probe('Character');
+    const mouse = (type, y) => page.send('Input.dispatchMouseEvent', {
+      type, x: kWidth / 2, y, button: 'left', buttons: type === 'mouseReleased' ? 0 : 1, clickCount: 1 });
+    await mouse('mousePressed', kHeight * 0.8);
+    for (let step = 1; step <= 5; ++step) {
+      await sleep(20);
+      await mouse('mouseMoved', kHeight * (0.8 - 0.02 * step));
+    }
+    await sleep(2000);
+    await mouse('mouseReleased', kHeight * 0.7);
+    const to = await probe('Character');
+    check(to.position[2] - from.position[2] > 1, 'the mouse drag did not walk the character');
 
     const errors = lines.filter((l) => l.startsWith('[error]') || l.startsWith('[exception]'));
     check(errors.length === 0, 'the page logged errors:\n' + errors.join('\n'));
