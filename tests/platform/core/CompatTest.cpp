@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -43,9 +43,9 @@ void ExpectSameShortest(float value) {
 } // namespace
 
 TEST(CompatFloatText, ShortestTextMatchesTheLibraryAtTheEdges) {
-    std::vector<float> values = {0.1f,     1.0f / 3.0f, 29.550003f, 13.1f,  8.0f,    540.0f,
-                                 1e-45f,   FLT_MIN,     FLT_MAX,    1e38f,  -2.5f,   123456789.0f,
-                                 16777216, 16777217.0f, 9.999999e-5f, 0.3f, 1e-10f, 7.038531e-26f};
+    std::vector<float> values = {0.1f,     1.0f / 3.0f, 29.550003f,   13.1f, 8.0f,   540.0f,
+                                 1e-45f,   FLT_MIN,     FLT_MAX,      1e38f, -2.5f,  123456789.0f,
+                                 16777216, 16777217.0f, 9.999999e-5f, 0.3f,  1e-10f, 7.038531e-26f};
     // Powers of two, where the float below is half as far away as the float above: the
     // nearest short decimal can miss there while its neighbour reads back.
     for (int e = -149; e <= 127; ++e)
@@ -74,8 +74,9 @@ TEST(CompatFloatText, SignedZeroAndNonFiniteValues) {
 }
 
 TEST(CompatParseDouble, AcceptsAndRefusesWhatTheLibraryDoes) {
-    const char* texts[] = {"1.5", "0",   "-2",   "1e3",  "2.5e-3", ".5",  "5.",  "1e400", "1e-400", "",   " 1",
-                           "+1",  "0x10", "1.5x", "1..2", "-",     "e5",  "inf", "nan",   "1e", "--1"};
+    const char* texts[] = {"1.5",   "0",      "-2", "1e3", "2.5e-3", ".5",   "5.",
+                           "1e400", "1e-400", "",   " 1",  "+1",     "0x10", "1.5x",
+                           "1..2",  "-",      "e5", "inf", "nan",    "1e",   "--1"};
     for (const char* text : texts) {
         const std::string s = text;
         double ours = -7, library = -7;
