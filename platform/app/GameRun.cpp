@@ -61,10 +61,11 @@ std::unique_ptr<GameRun> GameRun::Start(const RunOptions& options, const GameCon
         return nullptr;
     }
 
-    ScenarioRunner::Hooks hooks = input.ScenarioHooks();
-    if (window) hooks.screenshot = window->ScreenshotHook();
-    if (scenario)
-        run->runner_ = std::make_unique<ScenarioRunner>(std::move(*scenario), std::move(hooks), out);
+    if (scenario) {
+        run->runner_ = std::make_unique<ScenarioRunner>(std::move(*scenario), &input, out,
+                                                        window ? window->ScreenshotHook()
+                                                               : ScenarioRunner::ScreenshotWriter{});
+    }
 
     engine.Start(options.scene);
     run->commitsSynced_ = engine.store().CommitCount();
@@ -80,7 +81,7 @@ bool GameRun::Step() {
         }
         if (status == ScenarioRunner::Status::Finished) return false;
     }
-    if (options_.seconds && Time::timeAsDouble + 1e-9 >= *options_.seconds) return false;
+    if (options_.seconds && Time::timeAsDouble + Time::kTolerance >= *options_.seconds) return false;
     if (window_) {
         if (!window_->PumpEvents()) return false; // the window was closed
         engine_->Frame(window_->NextFrameTime());
