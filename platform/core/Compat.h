@@ -1,7 +1,8 @@
 #pragma once
 // Compat: the few C++20 library pieces the code uses that the browser build's standard library
-// (libc++ 13) lacks — <coroutine>, std::bit_cast, and floating-point to_chars/from_chars. With a
-// complete library each name is the standard one; without, it is ours, with the same results.
+// (libc++ 13) lacks — <coroutine>, <source_location>, std::bit_cast, and floating-point
+// to_chars/from_chars. With a complete library each name is the standard one; without, it is
+// ours, with the same results.
 
 #include <charconv>
 #include <cstdint>
@@ -20,6 +21,10 @@
 #include <bit>
 #endif
 
+#if __has_include(<source_location>)
+#include <source_location>
+#endif
+
 namespace platform::compat {
 
 #if __has_include(<coroutine>)
@@ -30,6 +35,36 @@ using std::suspend_never;
 using std::experimental::coroutine_handle;
 using std::experimental::suspend_always;
 using std::experimental::suspend_never;
+#endif
+
+/// Where a call was written: current() as a default argument names the caller's line. Ours,
+/// from the compiler's builtins; source_location below is the library's where it has one.
+class BuiltinSourceLocation {
+public:
+    static constexpr BuiltinSourceLocation current(const char* file = __builtin_FILE(),
+                                                   const char* function = __builtin_FUNCTION(),
+                                                   unsigned line = __builtin_LINE()) noexcept {
+        BuiltinSourceLocation where;
+        where.file_ = file;
+        where.function_ = function;
+        where.line_ = line;
+        return where;
+    }
+    [[nodiscard]] constexpr const char* file_name() const noexcept { return file_; }
+    [[nodiscard]] constexpr const char* function_name() const noexcept { return function_; }
+    [[nodiscard]] constexpr unsigned line() const noexcept { return line_; }
+    [[nodiscard]] constexpr unsigned column() const noexcept { return 0; }
+
+private:
+    const char* file_ = "";
+    const char* function_ = "";
+    unsigned line_ = 0;
+};
+
+#if __has_include(<source_location>)
+using std::source_location;
+#else
+using source_location = BuiltinSourceLocation;
 #endif
 
 /// The bits of `from` read as a `To` of the same size.

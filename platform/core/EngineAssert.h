@@ -9,9 +9,10 @@
 // naming the object and the callback and the game goes on without the call; outside one it
 // ends the program with the message, as any programming error should in a test run.
 
-#include <source_location>
 #include <stdexcept>
 #include <string_view>
+
+#include "platform/core/Compat.h"
 
 namespace platform {
 
@@ -23,11 +24,11 @@ public:
 
 /// Throws AssertionFailure with `message` and the caller's file and line.
 [[noreturn]] void FailAssertion(std::string_view message,
-                                std::source_location where = std::source_location::current());
+                                compat::source_location where = compat::source_location::current());
 
 /// Refuses the call (see FailAssertion) unless `condition` holds.
 inline void Assert(bool condition, std::string_view message,
-                   std::source_location where = std::source_location::current()) {
+                   compat::source_location where = compat::source_location::current()) {
     if (!condition) [[unlikely]]
         FailAssertion(message, where);
 }

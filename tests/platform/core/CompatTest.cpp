@@ -87,3 +87,19 @@ TEST(CompatParseDouble, AcceptsAndRefusesWhatTheLibraryDoes) {
         if (oursOk && libraryOk && !std::isnan(library)) EXPECT_EQ(ours, library) << "'" << s << "'";
     }
 }
+
+namespace {
+
+compat::BuiltinSourceLocation
+Here(compat::BuiltinSourceLocation where = compat::BuiltinSourceLocation::current()) {
+    return where;
+}
+
+} // namespace
+
+TEST(CompatSourceLocation, ADefaultArgumentNamesTheCallersLine) {
+    const auto where = Here();
+    const unsigned line = __LINE__ - 1;
+    EXPECT_EQ(where.line(), line);
+    EXPECT_NE(std::string(where.file_name()).find("CompatTest.cpp"), std::string::npos) << where.file_name();
+}
