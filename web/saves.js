@@ -5,6 +5,9 @@ Module['mowhouseSaves'] = (function() {
   const saves = {
     written: 0,
     failed: 0,
+    // Set when the storage could not be read in: the page then plays on a fresh store, which
+    // must never be written over the player's saves (a storage that failed once may not next).
+    off: false,
     busy: false,
     again: false,
     timer: 0,
@@ -19,16 +22,21 @@ Module['mowhouseSaves'] = (function() {
         FS.mount(IDBFS, {}, path);
       } catch (e) {
         console.warn('saves: cannot mount the browser storage on ' + path + ': ' + e);
+        saves.off = true;
         setTimeout(function() { done(false); }, 0);
         return;
       }
       FS.syncfs(true, function(error) {
-        if (error) console.warn('saves: cannot read the browser storage: ' + error);
+        if (error) {
+          console.warn('saves: cannot read the browser storage: ' + error);
+          saves.off = true;
+        }
         done(!error);
       });
     },
     // One write-out at a time; commits made meanwhile go out with the next.
     sync: function() {
+      if (saves.off) return;
       if (saves.busy) {
         saves.again = true;
         return;
@@ -50,7 +58,7 @@ Module['mowhouseSaves'] = (function() {
     },
     // The store committed: write out within half a second, with whatever follows meanwhile.
     request: function() {
-      if (!saves.timer) saves.timer = setTimeout(function() { saves.timer = 0; saves.sync(); }, 500);
+      if (!saves.off && !saves.timer) saves.timer = setTimeout(function() { saves.timer = 0; saves.sync(); }, 500);
     },
     flush: function() {
       if (saves.timer) {
