@@ -21,6 +21,9 @@ function check(condition, what) {
   if (!condition) throw new Error(what);
 }
 
+// What the page said, for the failure message.
+const lines = [];
+
 async function main() {
   const dir = process.argv[2];
   const shot = process.argv[3];
@@ -35,7 +38,6 @@ async function main() {
   const browser = await Devtools.launch(process.env.CHROMIUM || 'chromium', ['--window-size=' + kWidth + ',' + kHeight]);
   try {
     const page = await browser.openPage();
-    const lines = [];
     page.on('Runtime.consoleAPICalled', (event) => {
       lines.push(event.args.map((a) => (a.value !== undefined ? String(a.value) : a.description ?? '')).join(' '));
     });
@@ -138,6 +140,7 @@ main().then(() => {
   console.log('browser test: 1 passed, 0 failed');
 }, (error) => {
   console.error('browser test: ' + error.message);
+  if (lines.length) console.error('the page said, last:\n' + lines.slice(-20).join('\n'));
   console.log('browser test: 0 passed, 1 failed');
   process.exit(1);
 });

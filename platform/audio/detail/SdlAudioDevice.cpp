@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <span>
 
-#if defined(__unix__)
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -29,7 +29,7 @@ void MixInto(void* mixer, Uint8* stream, int bytes) {
 class QuietStandardError {
 public:
     QuietStandardError() {
-#if defined(__unix__)
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
         std::fflush(stderr);
         saved_ = dup(STDERR_FILENO);
         const int null = open("/dev/null", O_WRONLY);
@@ -38,7 +38,7 @@ public:
 #endif
     }
     ~QuietStandardError() {
-#if defined(__unix__)
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
         std::fflush(stderr);
         if (saved_ >= 0) {
             dup2(saved_, STDERR_FILENO);
