@@ -1,5 +1,5 @@
 // The mowhouse executable: the engine's runner with the game's content.
-#include "BuildList.h"
+#include "content/BuildList.h"
 #include "platform/app/App.h"
 
 int main(int argc, char** argv) {

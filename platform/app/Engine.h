@@ -18,7 +18,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/app/EngineModule.h"
+#include "platform/core/EngineModule.h"
 #include "platform/core/SceneList.h"
 #include "platform/routine/RoutineScheduler.h"
 

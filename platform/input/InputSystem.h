@@ -33,7 +33,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/app/EngineModule.h"
+#include "platform/core/EngineModule.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 

@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/app/EngineModule.h"
+#include "platform/core/EngineModule.h"
 #include "platform/core/Math.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/RaycastHit.h"

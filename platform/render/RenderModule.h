@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/app/EngineModule.h"
+#include "platform/core/EngineModule.h"
 #include "platform/render/RenderBackend.h"
 
 namespace platform {

@@ -7,7 +7,6 @@
 #include <string>
 #include <unistd.h>
 
-#include "BuildList.h"
 #include "HalvaneInit.h"
 #include "_Behavioral/LevelQuests.h"
 #include "_Managers/CLEventManager.h"
@@ -20,6 +19,7 @@
 #include "_Managers/StoreManager.h"
 #include "_Statics/EventManager.h"
 #include "_Statics/HapticManager.h"
+#include "content/BuildList.h"
 #include "platform/app/App.h"
 #include "platform/app/Engine.h"
 #include "platform/app/ScenarioRunner.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "BuildList.h"
 #include "Garden/Scripts/AreaDataHolder.h"
 #include "Garden/Scripts/GrassPatchActivator.h"
 #include "Garden/Scripts/PercentageChecker.h"
@@ -17,6 +16,7 @@
 #include "_Behavioral/Quests/GrassQuest.h"
 #include "_Managers/LevelManager.h"
 #include "_Statics/EventManager.h"
+#include "content/BuildList.h"
 #include "platform/app/Engine.h"
 #include "platform/app/StandardModules.h"
 #include "platform/core/Log.h"

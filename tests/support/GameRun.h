@@ -11,8 +11,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "BuildList.h"
 #include "_Statics/EventManager.h"
+#include "content/BuildList.h"
 #include "platform/app/App.h"
 #include "platform/app/ScenarioRunner.h"
 #include "platform/core/Log.h"

@@ -1,7 +1,8 @@
 #pragma once
 // EngineModule: a facility that takes part in the frame (input, physics, rendering, sound).
 // The engine calls each module's hooks in the order modules were added, at the frame phase the
-// hook is named after; see Engine.h for the whole order.
+// hook is named after; platform/app/Engine.h has the whole order. It sits in the core, not in
+// the app, so that the modules implementing it never need to see the app that runs them.
 
 namespace platform {
 
