@@ -1,7 +1,6 @@
 #include "platform/app/StateDump.h"
 
 #include <cstdlib>
-#include <vector>
 
 #include "platform/core/Compat.h"
 
@@ -9,14 +8,12 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace platform {
 namespace {
-
-std::vector<std::function<void(const SceneObject&, nlohmann::json&)>>& Extensions() {
-    static std::vector<std::function<void(const SceneObject&, nlohmann::json&)>> extensions;
-    return extensions;
-}
 
 nlohmann::json Triple(const Vector3& v) {
     return nlohmann::json::array(
@@ -60,13 +57,11 @@ nlohmann::json StateDump::Probe(const SceneObject& object, const std::string& pa
     line["rotation"] = Triple(t.eulerAngles());
     line["scale"] = Triple(t.localScale());
     line["children"] = t.childCount();
-    for (const auto& extension : Extensions())
-        extension(object, line);
+    // The dump asks the UI, not the other way round: the UI knows nothing of runs and their lines.
+    if (const auto* text = object.GetComponent<Text>()) line["text"] = text->text();
+    if (const auto* image = object.GetComponent<Image>()) line["fill"] = ShortFloat(image->fillAmount());
+    if (const auto* button = object.GetComponent<Button>()) line["interactable"] = button->interactable();
     return line;
-}
-
-void StateDump::AddProbeExtension(std::function<void(const SceneObject&, nlohmann::json&)> extension) {
-    Extensions().push_back(std::move(extension));
 }
 
 } // namespace platform

@@ -5,7 +5,6 @@
 //   {"probe": PATH, "active": ..., "position": [x, y, z], "rotation": [x, y, z],
 //    "scale": [x, y, z], "children": N, ...}
 
-#include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -21,10 +20,8 @@ public:
     /// (ints as integers, floats as numbers, strings as strings).
     [[nodiscard]] static nlohmann::json Dump(const PreferenceStore& store);
     /// The probe line's object for `object` (world position, Euler rotation, local scale),
-    /// plus what the registered probe extensions add (texts, fill amounts, buttons).
+    /// plus "text", "fill" and "interactable" for the UI elements it holds.
     [[nodiscard]] static nlohmann::json Probe(const SceneObject& object, const std::string& path);
-    /// Lets a facility add fields to every probe (the UI adds "text", "fill", "interactable").
-    static void AddProbeExtension(std::function<void(const SceneObject&, nlohmann::json&)> extension);
     /// A float as the shortest decimal that reads back as the same float (0.1f prints 0.1).
     [[nodiscard]] static double ShortFloat(float value);
 };

@@ -34,10 +34,7 @@ void Send(SceneObject& object, const char* callback, Method method, PointerEvent
 
 } // namespace
 
-InputSystem::InputSystem() {
-    current_ = this;
-    UI::RegisterProbeFields();
-}
+InputSystem::InputSystem() { current_ = this; }
 
 InputSystem::~InputSystem() {
     if (current_ == this) current_ = nullptr;

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/app/StateDump.h"
 #include "platform/core/Scene.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Joystick.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
 
 namespace platform {
@@ -126,18 +123,6 @@ std::vector<Graphic*> UI::DrawList(const Canvas& canvas) {
     auto visit = [&](SceneObject& object) { AddDrawn(object, out); };
     Walk(canvas.object(), visit);
     return out;
-}
-
-void UI::RegisterProbeFields() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    StateDump::AddProbeExtension([](const SceneObject& object, nlohmann::json& line) {
-        if (const auto* text = object.GetComponent<Text>()) line["text"] = text->text();
-        if (const auto* image = object.GetComponent<Image>())
-            line["fill"] = StateDump::ShortFloat(image->fillAmount());
-        if (const auto* button = object.GetComponent<Button>()) line["interactable"] = button->interactable();
-    });
 }
 
 } // namespace platform

@@ -36,9 +36,6 @@ public:
     /// Every active graphic under `canvas` (a world canvas, say), back to front; empty while
     /// the canvas is disabled or inactive.
     [[nodiscard]] static std::vector<Graphic*> DrawList(const Canvas& canvas);
-    /// Adds "text", "fill" and "interactable" to probe lines of UI elements that have them.
-    /// Safe to call more than once.
-    static void RegisterProbeFields();
 };
 
 } // namespace platform
