@@ -4,5 +4,9 @@
 
 int main(int argc, char** argv) {
     return platform::RunGameMain(argc, argv,
-                                 {.addScenes = AddBuildScenes, .registerEvents = RegisterScenarioEvents});
+                                 {.name = "mowhouse",
+                                  .title = "Mowhouse",
+                                  .dataFolder = "mowhouse",
+                                  .addScenes = AddBuildScenes,
+                                  .registerEvents = RegisterScenarioEvents});
 }

@@ -14,18 +14,19 @@ int RunGame(const RunOptions& options, const GameContent& content, std::ostream&
     // Natively everything below runs before this returns. In a browser page the storage is read
     // in first and the page drives the frames, so this returns 0 at once and the run goes on.
     auto exitCode = std::make_shared<int>(0);
-    BrowserStorage::Mount(DataDirectory::Resolve(options.dataDir), [options, content, &out, exitCode] {
-        std::shared_ptr<GameRun> run = GameRun::Start(options, content, out);
-        if (!run) {
-            *exitCode = 2;
-            return;
-        }
-        MainLoop::Run([run] { return run->Step(); },
-                      [run, exitCode]() mutable {
-                          *exitCode = run->Finish();
-                          run.reset();
-                      });
-    });
+    BrowserStorage::Mount(DataDirectory::Resolve(options.dataDir, content.dataFolder),
+                          [options, content, &out, exitCode] {
+                              std::shared_ptr<GameRun> run = GameRun::Start(options, content, out);
+                              if (!run) {
+                                  *exitCode = 2;
+                                  return;
+                              }
+                              MainLoop::Run([run] { return run->Step(); },
+                                            [run, exitCode]() mutable {
+                                                *exitCode = run->Finish();
+                                                run.reset();
+                                            });
+                          });
     return *exitCode;
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <string>
 
 #include "platform/app/RunOptions.h"
 
@@ -11,7 +12,15 @@ namespace platform {
 
 class SceneList;
 
+/// What a game brings to the engine's runner: who it is and what it is made of.
 struct GameContent {
+    /// The program's name as typed: the usage text and the prefix of option errors.
+    std::string name = "game";
+    /// The window's title.
+    std::string title = "Game";
+    /// The game's folder in the user's data directory; without one, a run not given --data-dir
+    /// keeps its data in memory.
+    std::string dataFolder = {};
     /// Adds the build's scenes in build order.
     std::function<void(SceneList&)> addScenes;
     /// Registers what a scenario may `raise` (ScenarioRunner::RegisterEvent).

@@ -42,10 +42,10 @@ std::unique_ptr<GameRun> GameRun::Start(const RunOptions& options, const GameCon
     std::unique_ptr<GameRun> run(new GameRun(options, out));
     // A window unless asked for none; without a display or a GL context it says why and the
     // run carries on headless.
-    if (!options.headless) run->window_ = WindowRunner::Open(options);
+    if (!options.headless) run->window_ = WindowRunner::Open(options, content.title);
 
     EngineSettings settings;
-    settings.dataDir = DataDirectory::Resolve(options.dataDir);
+    settings.dataDir = DataDirectory::Resolve(options.dataDir, content.dataFolder);
     settings.seed = options.seed;
     run->engine_ = std::make_unique<Engine>(settings);
     Engine& engine = *run->engine_;

@@ -24,9 +24,11 @@ bool ParseFiniteNumber(std::string_view text, double& out) {
     return true;
 }
 
-std::string RunUsage() {
-    return "usage: mowhouse [--headless] [--data-dir DIR] [--scene N] [--seed N] [--seconds S]\n"
-           "                [--scenario FILE] [--dump] [--screenshot FILE] [--size WxH]\n";
+std::string RunUsage(std::string_view program) {
+    const std::string indent(std::string("usage: ").size() + program.size(), ' ');
+    return "usage: " + std::string(program) +
+           " [--headless] [--data-dir DIR] [--scene N] [--seed N] [--seconds S]\n" + indent +
+           " [--scenario FILE] [--dump] [--screenshot FILE] [--size WxH]\n";
 }
 
 std::variant<RunOptions, std::string> ParseRunOptions(const std::vector<std::string>& args) {

@@ -1,8 +1,8 @@
 #pragma once
 // RunOptions: what the command line asks of a run.
 //
-//   mowhouse [--headless] [--data-dir DIR] [--scene N] [--seed N] [--seconds S]
-//            [--scenario FILE] [--dump] [--screenshot FILE] [--size WxH]
+//   PROGRAM [--headless] [--data-dir DIR] [--scene N] [--seed N] [--seconds S]
+//           [--scenario FILE] [--dump] [--screenshot FILE] [--size WxH]
 
 #include <cstdint>
 #include <filesystem>
@@ -36,7 +36,7 @@ struct RunOptions {
 /// scenario files share it.
 [[nodiscard]] bool ParseFiniteNumber(std::string_view text, double& out);
 
-/// The usage text printed for --help and after a bad argument.
-[[nodiscard]] std::string RunUsage();
+/// The usage text printed for --help and after a bad argument, for the program named `program`.
+[[nodiscard]] std::string RunUsage(std::string_view program);
 
 } // namespace platform

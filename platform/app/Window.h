@@ -19,7 +19,7 @@ struct SDL_Window;
 namespace platform {
 
 struct WindowDef {
-    std::string title = "Mowhouse";
+    std::string title = {};
     /// Size of the drawable area in pixels; portrait by default.
     int width = 540;
     int height = 960;

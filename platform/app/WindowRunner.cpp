@@ -28,8 +28,8 @@ constexpr bool kPagePaced = false;
 #endif
 } // namespace
 
-std::unique_ptr<WindowRunner> WindowRunner::Open(const RunOptions& options) {
-    auto window = Window::Open({.width = options.width, .height = options.height});
+std::unique_ptr<WindowRunner> WindowRunner::Open(const RunOptions& options, const std::string& title) {
+    auto window = Window::Open({.title = title, .width = options.width, .height = options.height});
     if (!window) return nullptr;
     auto renderer =
         GlRenderer::Create({.dialect = window->isGles() ? GlslDialect::Es300 : GlslDialect::Glsl330,

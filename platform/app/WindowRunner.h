@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/app/ScenarioRunner.h"
 
@@ -27,9 +28,10 @@ struct RunOptions;
 
 class WindowRunner {
 public:
-    /// Opens a window of the size `options` ask for (--size) with the GL back end ready; null
-    /// after one line saying why when that cannot be done.
-    [[nodiscard]] static std::unique_ptr<WindowRunner> Open(const RunOptions& options);
+    /// Opens a window titled `title` of the size `options` ask for (--size) with the GL back end
+    /// ready; null after one line saying why when that cannot be done.
+    [[nodiscard]] static std::unique_ptr<WindowRunner> Open(const RunOptions& options,
+                                                            const std::string& title);
     ~WindowRunner();
     WindowRunner(const WindowRunner&) = delete;
     WindowRunner& operator=(const WindowRunner&) = delete;

@@ -31,15 +31,17 @@ fs::path HomeDirectory() {
 
 } // namespace
 
-fs::path DataDirectory::Resolve(const std::optional<fs::path>& option) {
+fs::path DataDirectory::Resolve(const std::optional<fs::path>& option, const std::string& folder) {
     if (option && !option->empty()) return *option;
+    // Without a folder of its own the game would spread its files over the shared data directory.
+    if (folder.empty()) return {};
     // The base directory rules ignore a relative $XDG_DATA_HOME.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && fs::path(xdg).is_absolute()) {
-        return fs::path(xdg) / "mowhouse";
+        return fs::path(xdg) / folder;
     }
     const fs::path home = HomeDirectory();
     if (home.empty()) return {};
-    return home / ".local" / "share" / "mowhouse";
+    return home / ".local" / "share" / folder;
 }
 
 bool DataDirectory::Ensure(const fs::path& directory) {

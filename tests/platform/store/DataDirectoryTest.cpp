@@ -54,15 +54,19 @@ TEST(DataDirectoryResolve, OptionThenXdgDataHomeThenHome) {
     ScopedEnv home("HOME", "/home/player");
     {
         ScopedEnv xdg("XDG_DATA_HOME", "/data/xdg");
-        EXPECT_EQ(DataDirectory::Resolve(fs::path("/given/dir")), fs::path("/given/dir"));
-        EXPECT_EQ(DataDirectory::Resolve(std::nullopt), fs::path("/data/xdg/mowhouse"));
+        EXPECT_EQ(DataDirectory::Resolve(fs::path("/given/dir"), "mowhouse"), fs::path("/given/dir"));
+        EXPECT_EQ(DataDirectory::Resolve(std::nullopt, "mowhouse"), fs::path("/data/xdg/mowhouse"));
     }
     {
         ScopedEnv xdg("XDG_DATA_HOME", "relative/xdg"); // not absolute: ignored
-        EXPECT_EQ(DataDirectory::Resolve(std::nullopt), fs::path("/home/player/.local/share/mowhouse"));
+        EXPECT_EQ(DataDirectory::Resolve(std::nullopt, "mowhouse"),
+                  fs::path("/home/player/.local/share/mowhouse"));
     }
     ScopedEnv xdg("XDG_DATA_HOME", nullptr);
-    EXPECT_EQ(DataDirectory::Resolve(std::nullopt), fs::path("/home/player/.local/share/mowhouse"));
+    EXPECT_EQ(DataDirectory::Resolve(std::nullopt, "mowhouse"),
+              fs::path("/home/player/.local/share/mowhouse"));
+    EXPECT_EQ(DataDirectory::Resolve(std::nullopt, ""), fs::path())
+        << "no folder: in memory, not the shared directory";
 }
 
 using DataDirectoryEnsure = StoreTest;
