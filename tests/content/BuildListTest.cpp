@@ -1,11 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "HalvaneInit.h"
 #include "_Behavioral/LevelQuests.h"
@@ -20,15 +15,14 @@
 #include "_Statics/EventManager.h"
 #include "_Statics/HapticManager.h"
 #include "content/BuildList.h"
-#include "platform/app/App.h"
 #include "platform/app/Engine.h"
-#include "platform/app/ScenarioRunner.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneList.h"
 #include "platform/core/Template.h"
 #include "platform/core/Transform.h"
 #include "platform/store/Preferences.h"
+#include "tests/support/GameRun.h"
 
 using platform::Preferences;
 
@@ -140,34 +134,13 @@ TEST_F(BuildListTest, EverySceneHoldsWhatTheFlowNeeds) {
 }
 
 TEST(BuildListRun, AScenarioRaisesTheGameStartByName) {
-    platform::Log::SetEcho(false);
-    platform::Log::Clear();
-    EventManager::ClearAll();
-    const std::string id = std::to_string(::getpid());
-    const auto file = std::filesystem::temp_directory_path() / ("mowhouse-content-scenario-" + id);
-    const auto dataDir = std::filesystem::temp_directory_path() / ("mowhouse-content-data-" + id);
-    std::ofstream(file) << "wait 1.5\nraise OnGameStart\nprobe Cottage\ndump\n";
-    platform::RunOptions options;
-    options.headless = true;
-    options.scenario = file;
-    options.dataDir = dataDir;
-    std::ostringstream out;
-    const int code = platform::RunGame(
-        options, {.addScenes = AddBuildScenes, .registerEvents = RegisterScenarioEvents}, out);
-    std::filesystem::remove(file);
-    std::filesystem::remove_all(dataDir);
-    platform::ScenarioRunner::ClearEvents();
-    EventManager::ClearAll();
-
-    ASSERT_EQ(code, 0) << out.str();
-    std::istringstream lines(out.str());
-    std::string probeLine, dumpLine;
-    ASSERT_TRUE(std::getline(lines, probeLine));
-    ASSERT_TRUE(std::getline(lines, dumpLine));
-    const auto probe = nlohmann::json::parse(probeLine);
+    const auto run = testsupport::PlayGameScenarioText("wait 1.5\nraise OnGameStart\nprobe Cottage\ndump\n");
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.printed.size(), 2u) << "a probe and a dump";
+    const auto& probe = run.printed[0];
     EXPECT_EQ(probe["probe"], "Cottage");
     EXPECT_NEAR(probe["position"][1].get<double>(), -0.3, 1e-6);
-    const auto dump = nlohmann::json::parse(dumpLine);
+    const auto& dump = run.printed[1];
     EXPECT_EQ(dump["scene"], 2);
     EXPECT_EQ(dump["prefs"]["CurrentLevel"], 1);
     EXPECT_TRUE(platform::Log::Contains("sdk: level started regular 1"));

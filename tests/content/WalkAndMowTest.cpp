@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Log.h"
 #include "tests/support/GameRun.h"
 
 TEST(WalkAndMow, HoldingTheStickUpMowsIntoTheLawnAndStoresTheFirstRun) {

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
-
 #include "platform/app/App.h"
 #include "platform/app/RunOptions.h"
 #include "platform/app/Scenario.h"
@@ -11,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneList.h"
+#include "tests/support/ScenarioRun.h"
 
 using namespace platform;
 
@@ -66,20 +63,9 @@ GameContent TinyBuild() {
 }
 
 int RunScenario(const std::string& text, std::string& output) {
-    const auto file =
-        std::filesystem::temp_directory_path() / ("mowhouse-scenario-" + std::to_string(::getpid()));
-    std::ofstream(file) << text;
-    RunOptions options;
-    options.headless = true;
-    options.scenario = file;
-    options.dataDir =
-        std::filesystem::temp_directory_path() / ("mowhouse-data-" + std::to_string(::getpid()));
-    std::ostringstream out;
-    const int code = RunGame(options, TinyBuild(), out);
-    output = out.str();
-    std::filesystem::remove(file);
-    std::filesystem::remove_all(*options.dataDir);
-    return code;
+    const auto run = testsupport::RunScenario(TinyBuild(), text);
+    output = run.output;
+    return run.exitCode;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/store/DataDirectory.h"
 
 #include "StoreTestSupport.h"
+#include "tests/support/ScopedEnv.h"
 
 #include <sys/stat.h>
 
@@ -12,35 +13,10 @@ using platform::DataDirectory;
 using platform::Log;
 using platform::LogLevel;
 using storetest::StoreTest;
+using testsupport::ScopedEnv;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Sets an environment variable for one scope and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name(name) {
-        if (const char* old = std::getenv(name)) previous = old;
-        if (value != nullptr) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-    ~ScopedEnv() {
-        if (previous) {
-            ::setenv(name, previous->c_str(), 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-
-private:
-    const char* name;
-    std::optional<std::string> previous;
-};
 
 unsigned Mode(const fs::path& path) {
     struct stat info {};

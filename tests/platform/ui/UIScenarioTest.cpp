@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
-
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -14,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
+#include "tests/support/ScenarioRun.h"
 
 using namespace platform;
 
@@ -38,22 +34,12 @@ GameContent ButtonBuild() {
 }
 
 int RunScenarioText(const std::string& text, std::string& output) {
-    const auto file =
-        std::filesystem::temp_directory_path() / ("mowhouse-ui-scenario-" + std::to_string(::getpid()));
-    std::ofstream(file) << text;
     RunOptions options;
-    options.headless = true;
-    options.scenario = file;
-    options.dataDir =
-        std::filesystem::temp_directory_path() / ("mowhouse-ui-data-" + std::to_string(::getpid()));
     options.width = 1080; // the canvas scales; the button stays where the layout put it
     options.height = 1920;
-    std::ostringstream out;
-    const int code = RunGame(options, ButtonBuild(), out);
-    output = out.str();
-    std::filesystem::remove(file);
-    std::filesystem::remove_all(*options.dataDir);
-    return code;
+    const auto run = testsupport::RunScenario(ButtonBuild(), text, options);
+    output = run.output;
+    return run.exitCode;
 }
 
 } // namespace
