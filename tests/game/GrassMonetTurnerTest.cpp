@@ -5,7 +5,7 @@
 #include "Garden/Scripts/AreaDataHolder.h"
 #include "_Behavioral/GrassMonetTurner.h"
 #include "platform/render/ParticleSystem.h"
-#include "tests/game/character/CharacterWorld.h"
+#include "tests/support/CharacterWorld.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "Garden/Scripts/AreaDataHolder.h"
 #include "_Behavioral/AITransformPointRefferer.h"
 #include "platform/render/ParticleSystem.h"
-#include "tests/game/character/CharacterWorld.h"
+#include "tests/support/CharacterWorld.h"
 
 using charactertest::CharacterWorld;
 using charactertest::CharacterWorldOptions;
@@ -144,13 +144,13 @@ TEST(CharacterControllerInput, WalksAlongTheStickAboveAFifthOfAUnitPerSecond) {
     struct Case {
         float speed;
         bool holding;
-        const char* expected; // the rest layer's state after a short walk
+        const char* expected; // the motion layer's state after a short walk
     };
     const Case cases[] = {
-        {0.2f, false, "NeutralIdle"},
-        {0.21f, false, "Walking"},
-        {6, false, "Walking"},
-        {6, true, "Carrying"},
+        {0.2f, false, "Idle"},
+        {0.21f, false, "Walk"},
+        {6, false, "Walk"},
+        {6, true, "TwoHand"},
     };
     for (const Case& c : cases) {
         CharacterWorld world;
@@ -162,13 +162,14 @@ TEST(CharacterControllerInput, WalksAlongTheStickAboveAFifthOfAUnitPerSecond) {
         world.Run(0.1);
         EXPECT_NEAR(world.body->velocity().z, -c.speed, 1e-6) << c.speed;
         EXPECT_EQ(world.body->velocity().x, 0) << c.speed;
-        EXPECT_EQ(world.RestState(), c.expected) << "speed " << c.speed << (c.holding ? " holding" : "");
+        EXPECT_EQ(world.MotionState(), c.expected) << "speed " << c.speed << (c.holding ? " holding" : "");
     }
 }
 
 TEST(CharacterControllerInput, TheModelHolderTurnsAtItsRate) {
-    CharacterWorld world; // 90 degrees per second
+    CharacterWorld world;
     world.Begin();
+    world.character->rotationSpeed = 90;
     world.Press();
     world.Drag({1, 0}); // right: facing +x is a yaw of 90
     const int frames = 30;
@@ -192,7 +193,7 @@ TEST(CharacterControllerInput, AWalkAfterRestIsSetAgainAndLocksRequestsBriefly) 
     world.Press();
     world.Drag({1, 0});
     world.Run(0.6);
-    ASSERT_EQ(world.RestState(), "Walking");
+    ASSERT_EQ(world.RestState(), "Moving");
     world.Release();
     world.engine.Frame(); // the animator takes the trigger in its next update
     EXPECT_EQ(world.RestState(), "NeutralIdle");
@@ -201,15 +202,15 @@ TEST(CharacterControllerInput, AWalkAfterRestIsSetAgainAndLocksRequestsBriefly) 
     world.Press();
     world.Drag({1, 0});
     world.engine.Frame();
-    EXPECT_EQ(world.RestState(), "Walking") << "the same trigger again, seen through the idle clip";
+    EXPECT_EQ(world.RestState(), "Moving") << "the same trigger again, seen through the idle clip";
     EXPECT_FALSE(world.character->isSet);
 
     world.character->CarryItem(true); // every frame now asks for TwoHand
     world.Run(0.3);
-    EXPECT_EQ(world.RestState(), "Walking") << "ignored within 0.4 s";
+    EXPECT_EQ(world.MotionState(), "Walk") << "ignored within 0.4 s";
     EXPECT_EQ(world.character->currentAnimationState, "Walk");
     world.Run(0.15);
-    EXPECT_EQ(world.RestState(), "Carrying");
+    EXPECT_EQ(world.MotionState(), "TwoHand");
     EXPECT_EQ(world.character->currentAnimationState, "TwoHand");
 }
 
@@ -251,7 +252,8 @@ TEST(CharacterControllerInput, ResetOnHitGoesBackToWalkingOrRest) {
         world.character->ResetOnHit();
         world.engine.Frame();
         EXPECT_TRUE(world.character->canHit);
-        EXPECT_EQ(world.RestState(), moving ? "Walking" : "NeutralIdle") << (moving ? "moving" : "standing");
+        EXPECT_EQ(world.MotionState(), moving ? "Walk" : "Idle") << (moving ? "moving" : "standing");
+        EXPECT_EQ(world.RestState(), moving ? "Moving" : "NeutralIdle") << (moving ? "moving" : "standing");
     }
 }
 
@@ -380,12 +382,22 @@ TEST(CharacterControllerSpeed, StayingInGrassRestoresTheSpeedAfterASecond) {
 
 TEST(CharacterControllerTools, EachHookSwitchesItsToolsAndArms) {
     using Hook = void (CharacterController::*)();
+    using ToolField = platform::Ref<platform::SceneObject> CharacterController::*;
+    struct Tool {
+        const char* name;
+        ToolField field;
+    };
+    constexpr Tool kMower{"lawnMover", &CharacterController::lawnMover};
+    constexpr Tool kHammer{"sledgeHammer", &CharacterController::sledgeHammer};
+    constexpr Tool kMop{"mop", &CharacterController::mop};
+    constexpr Tool kVacuum{"vacuumCleaner", &CharacterController::vacuumCleaner};
+    constexpr Tool kPlant{"plant", &CharacterController::plant};
     enum Target { Untouched, RightGrip, LeftGrip };
     struct Case {
         const char* hook;
         Hook call;
         bool finishing; // the quest's tools are in hand before the hook runs
-        std::vector<const char*> shown, hidden;
+        std::vector<Tool> shown, hidden;
         bool mowerOff;
         std::optional<bool> cleaning; // none: left as it was
         Target right, left;
@@ -393,22 +405,22 @@ TEST(CharacterControllerTools, EachHookSwitchesItsToolsAndArms) {
     };
     // clang-format off
     const Case cases[] = {
-        {"StartRemoveQuest", &CharacterController::StartRemoveQuest, false, {"SledgeHammer", "LawnMover"}, {"Mop"}, false, {}, Untouched, Untouched, 0.5f, 0.3f},
-        {"FinishRemoveQuest", &CharacterController::FinishRemoveQuest, true, {"LawnMover", "Mop"}, {"SledgeHammer"}, false, {}, Untouched, Untouched, 0.5f, 0.3f},
-        {"StartCelaningQuest", &CharacterController::StartCelaningQuest, false, {"Mop", "LawnMover"}, {"Vacuum"}, false, true, RightGrip, LeftGrip, 0, 0.7f},
-        {"StartVacumQuest", &CharacterController::StartVacumQuest, false, {"Vacuum", "LawnMover"}, {"Mop"}, false, true, RightGrip, LeftGrip, 0, 0.7f},
-        {"StartPlantQuest", &CharacterController::StartPlantQuest, false, {"Plant", "LawnMover"}, {"Mop"}, false, true, RightGrip, Untouched, 0, 0.3f},
-        {"FinishGrassQuest", &CharacterController::FinishGrassQuest, true, {"Vacuum", "Plant"}, {"Mop", "LawnMover"}, true, false, Untouched, Untouched, 0, 0},
-        {"FinishPlant", &CharacterController::FinishPlant, true, {"Mop"}, {"Plant", "LawnMover"}, true, false, Untouched, Untouched, 0, 0},
-        {"FinishVacuumQuest", &CharacterController::FinishVacuumQuest, true, {"LawnMover", "Plant"}, {"Vacuum"}, false, false, Untouched, Untouched, 0, 0},
+        {"StartRemoveQuest", &CharacterController::StartRemoveQuest, false, {kHammer, kMower}, {kMop}, false, {}, Untouched, Untouched, 0.5f, 0.3f},
+        {"FinishRemoveQuest", &CharacterController::FinishRemoveQuest, true, {kMower, kMop}, {kHammer}, false, {}, Untouched, Untouched, 0.5f, 0.3f},
+        {"StartCelaningQuest", &CharacterController::StartCelaningQuest, false, {kMop, kMower}, {kVacuum}, false, true, RightGrip, LeftGrip, 0, 0.7f},
+        {"StartVacumQuest", &CharacterController::StartVacumQuest, false, {kVacuum, kMower}, {kMop}, false, true, RightGrip, LeftGrip, 0, 0.7f},
+        {"StartPlantQuest", &CharacterController::StartPlantQuest, false, {kPlant, kMower}, {kMop}, false, true, RightGrip, Untouched, 0, 0.3f},
+        {"FinishGrassQuest", &CharacterController::FinishGrassQuest, true, {kVacuum, kPlant}, {kMop, kMower}, true, false, Untouched, Untouched, 0, 0},
+        {"FinishPlant", &CharacterController::FinishPlant, true, {kMop}, {kPlant, kMower}, true, false, Untouched, Untouched, 0, 0},
+        {"FinishVacuumQuest", &CharacterController::FinishVacuumQuest, true, {kMower, kPlant}, {kVacuum}, false, false, Untouched, Untouched, 0, 0},
     };
     // clang-format on
     for (const Case& c : cases) {
         CharacterWorld world;
         world.Begin();
         CharacterController& ch = *world.character;
-        for (auto* tool : {&ch.sledgeHammer, &ch.mop, &ch.vacuumCleaner, &ch.plant})
-            (*tool)->SetActive(c.finishing);
+        for (const Tool& tool : {kHammer, kMop, kVacuum, kPlant})
+            (ch.*tool.field)->SetActive(c.finishing);
         auto& oldGrip = platform::SceneObject::Create("OldGrip");
         world.ik->SetTarget(Arm::Right, oldGrip.transform());
         world.ik->SetTarget(Arm::Left, oldGrip.transform());
@@ -419,11 +431,10 @@ TEST(CharacterControllerTools, EachHookSwitchesItsToolsAndArms) {
 
         (ch.*c.call)();
 
-        auto find = [&](const char* name) { return world.characterObject->transform().Find(name); };
-        for (const char* name : c.shown)
-            EXPECT_TRUE(find(name)->object().activeSelf()) << c.hook << " shows " << name;
-        for (const char* name : c.hidden)
-            EXPECT_FALSE(find(name)->object().activeSelf()) << c.hook << " hides " << name;
+        for (const Tool& tool : c.shown)
+            EXPECT_TRUE((ch.*tool.field)->activeSelf()) << c.hook << " shows " << tool.name;
+        for (const Tool& tool : c.hidden)
+            EXPECT_FALSE((ch.*tool.field)->activeSelf()) << c.hook << " hides " << tool.name;
         EXPECT_EQ(world.mowerBox->enabled(), !c.mowerOff) << c.hook;
         EXPECT_EQ(world.ownBox->enabled(), c.mowerOff) << c.hook;
         EXPECT_EQ(ch.anim->GetBool("isCleaning"), c.cleaning.value_or(cleaningBefore)) << c.hook;
@@ -465,9 +476,9 @@ TEST(CharacterControllerVariants, OutOfRangeDoesNothing) {
         world.character->multiplier = 5;
         world.character->ChangeTheCharacter(temp);
         world.Run(0.5);
-        EXPECT_TRUE(world.Variant(0).activeSelf()) << temp;
+        EXPECT_TRUE(world.Shows(0)) << temp;
         for (int v = 1; v < 4; ++v)
-            EXPECT_FALSE(world.Variant(v).activeSelf()) << temp;
+            EXPECT_FALSE(world.Shows(v)) << temp;
         EXPECT_EQ(world.character->anim.get(), world.startAnimator) << temp;
         EXPECT_EQ(world.character->multiplier, 5) << temp;
         EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0) << temp;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/game/character/CharacterWorld.h"
+#include "tests/support/CharacterWorld.h"
 
 using charactertest::CharacterWorld;
 
