@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "../../support/SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 
 #include "platform/core/EngineAssert.h"
 #include "platform/core/SceneObject.h"

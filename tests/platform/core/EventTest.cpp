@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../../support/SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 
 #include "platform/core/Event.h"
 #include "platform/core/Log.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../../support/SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"

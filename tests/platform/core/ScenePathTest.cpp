@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../../support/SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/ScenePath.h"

@@ -7,7 +7,7 @@
 #include "platform/input/Joystick.h"
 #include "platform/input/PointerEvent.h"
 #include "platform/ui/Image.h"
-#include "tests/platform/ui/UITestSupport.h"
+#include "tests/support/UIFixture.h"
 
 using namespace platform;
 

@@ -4,7 +4,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/input/SdlInput.h"
-#include "tests/platform/ui/UITestSupport.h"
+#include "tests/support/UIFixture.h"
 
 using namespace platform;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The scene fixture with the frame phases the render model takes part in.
 
-#include "../../support/SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 
 namespace platform::test {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/UI.h"
-#include "tests/platform/ui/UITestSupport.h"
+#include "tests/support/UIFixture.h"
 
 using namespace platform;
 

@@ -1,5 +1,5 @@
 #pragma once
-// A loaded empty scene with an input system and a screen canvas at 540×960 (half the
+// UIFixture: a loaded empty scene with an input system and a screen canvas at 540×960 (half the
 // 1080×1920 reference, so one screen pixel is two canvas pixels).
 
 #include <gtest/gtest.h>
