@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/EngineModule.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/core/EngineModule.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 

@@ -7,11 +7,11 @@
 #include <cmath>
 #include <string>
 
-#include "BuildList.h"
 #include "_Behavioral/CharacterController.h"
 #include "_Behavioral/ObjectPooler.h"
 #include "_Managers/AudioManager.h"
 #include "_Statics/EventManager.h"
+#include "content/BuildList.h"
 #include "content/audio/GeneratedSounds.h"
 #include "content/audio/MowerHum.h"
 #include "platform/app/Engine.h"

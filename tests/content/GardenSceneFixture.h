@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "BuildList.h"
 #include "_Statics/EventManager.h"
+#include "content/BuildList.h"
 #include "platform/app/Engine.h"
 #include "platform/app/StandardModules.h"
 #include "platform/core/Log.h"

@@ -14,7 +14,7 @@
 #include "_Behavioral/Upgrades/CharacterUpgrade.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Image.h"
-#include "tests/game/character/CharacterWorld.h"
+#include "tests/support/CharacterWorld.h"
 
 namespace moneytest {
 

@@ -5,7 +5,7 @@
 #include "_Behavioral/SendMoneyToCanvas.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
-#include "tests/game/character/CharacterWorld.h"
+#include "tests/support/CharacterWorld.h"
 
 TEST(SendMoneyToCanvas, IconsFlyToTheCounterOneAfterAnotherAndVanish) {
     charactertest::CharacterWorld world;
