@@ -3,12 +3,12 @@
 
 #include <stdexcept>
 
-#include "BuildList.h"
 #include "_Behavioral/CubeController.h"
 #include "_Behavioral/GridCell.h"
 #include "_Behavioral/GridManager.h"
 #include "_Behavioral/PlayerStats.h"
 #include "_Statics/EventManager.h"
+#include "content/BuildList.h"
 #include "platform/app/Engine.h"
 #include "platform/app/StandardModules.h"
 #include "platform/core/Log.h"

@@ -3,10 +3,11 @@
 // shows the mow-power cubes where they were left.
 #include <gtest/gtest.h>
 
-#include "BuildList.h"
 #include "_Behavioral/PlayerStats.h"
+#include "content/BuildList.h"
 #include "platform/app/Engine.h"
 #include "platform/app/StandardModules.h"
+#include "platform/core/Log.h"
 #include "platform/store/PreferenceStore.h"
 #include "tests/support/GameRun.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/tween/Tween.h"
-#include "tests/platform/ui/UITestSupport.h"
+#include "tests/support/UIFixture.h"
 
 using namespace platform;
 
