@@ -72,7 +72,7 @@ bool SameValue(const PrefValue& a, const PrefValue& b) {
 } // namespace
 
 PreferenceStore::PreferenceStore(fs::path file)
-    : filePath(std::move(file)), contents(std::make_unique<detail::StoreContents>()) {}
+    : filePath_(std::move(file)), contents_(std::make_unique<detail::StoreContents>()) {}
 
 std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& dataDir) {
     if (dataDir.empty()) {
@@ -80,8 +80,8 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& dataDir) 
         return InMemory();
     }
     std::unique_ptr<PreferenceStore> store(new PreferenceStore(dataDir / kFileName));
-    if (auto failure = store->Connect(*store->contents)) {
-        Log::Error("Preferences: " + store->filePath.string() + " cannot be used (" + *failure +
+    if (auto failure = store->Connect(*store->contents_)) {
+        Log::Error("Preferences: " + store->filePath_.string() + " cannot be used (" + *failure +
                    "); entries are kept in memory only");
         return InMemory();
     }
@@ -91,7 +91,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& dataDir) 
 std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {
     std::unique_ptr<PreferenceStore> store(new PreferenceStore({}));
     // Without even a database in memory (no memory left), the maps alone serve reads and writes.
-    store->connection = StoreConnection::OpenInMemory().connection;
+    store->connection_ = StoreConnection::OpenInMemory().connection;
     return store;
 }
 
@@ -99,67 +99,67 @@ PreferenceStore::~PreferenceStore() {
     if (!HasPendingWrites()) return;
     Commit();
     if (HasPendingWrites()) {
-        Log::Error("Preferences: " + std::to_string(pendingKeys.size() + pendingRecords.size()) +
-                   " changed entries could not be written to " + filePath.string() + " and are lost");
+        Log::Error("Preferences: " + std::to_string(pendingKeys_.size() + pendingRecords_.size()) +
+                   " changed entries could not be written to " + filePath_.string() + " and are lost");
     }
 }
 
 std::optional<std::string> PreferenceStore::Connect(detail::StoreContents& into) {
-    auto opened = StoreConnection::Open(filePath, into);
+    auto opened = StoreConnection::Open(filePath_, into);
     if (opened.status == OpenStatus::Broken) {
         std::string why;
-        const auto aside = MoveAside(filePath, why);
+        const auto aside = MoveAside(filePath_, why);
         if (!aside) return opened.reason + "; it cannot be moved aside: " + why;
-        Log::Error("Preferences: " + filePath.string() + " cannot be used (" + opened.reason +
+        Log::Error("Preferences: " + filePath_.string() + " cannot be used (" + opened.reason +
                    "); it was moved to " + aside->string() + " and a fresh store was started");
         into = {};
-        opened = StoreConnection::Open(filePath, into);
+        opened = StoreConnection::Open(filePath_, into);
     }
     if (opened.status != OpenStatus::Ready) return opened.reason;
-    connection = std::move(opened.connection);
-    if (connection->IsReadOnly()) {
-        Log::Warning("Preferences: " + filePath.string() + " cannot be written (" +
-                     connection->ReadOnlyReason() +
+    connection_ = std::move(opened.connection);
+    if (connection_->IsReadOnly()) {
+        Log::Warning("Preferences: " + filePath_.string() + " cannot be written (" +
+                     connection_->ReadOnlyReason() +
                      "); the game goes on with it, but progress will not be saved");
     }
     return std::nullopt;
 }
 
 std::optional<std::string> PreferenceStore::Reconnect() {
-    connection.reset();
+    connection_.reset();
     // What the new file holds is ignored: the entries in memory are the store, and all of them are written.
     detail::StoreContents replaced;
     if (auto failure = Connect(replaced)) return failure;
-    Log::Warning("Preferences: " + filePath.string() +
+    Log::Warning("Preferences: " + filePath_.string() +
                  " was removed or replaced while open; every entry is written to it again");
-    for (const auto& entry : contents->entries)
-        pendingKeys.insert(entry.first);
-    for (const auto& record : contents->records)
-        pendingRecords.insert(record.first);
+    for (const auto& entry : contents_->entries)
+        pendingKeys_.insert(entry.first);
+    for (const auto& record : contents_->records)
+        pendingRecords_.insert(record.first);
     return std::nullopt;
 }
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
-    const auto entry = contents->entries.find(key);
-    const int* value = entry == contents->entries.end() ? nullptr : std::get_if<int>(&entry->second);
+    const auto entry = contents_->entries.find(key);
+    const int* value = entry == contents_->entries.end() ? nullptr : std::get_if<int>(&entry->second);
     return value != nullptr ? *value : defaultValue;
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
-    const auto entry = contents->entries.find(key);
-    const float* value = entry == contents->entries.end() ? nullptr : std::get_if<float>(&entry->second);
+    const auto entry = contents_->entries.find(key);
+    const float* value = entry == contents_->entries.end() ? nullptr : std::get_if<float>(&entry->second);
     return value != nullptr ? *value : defaultValue;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    const auto entry = contents->entries.find(key);
+    const auto entry = contents_->entries.find(key);
     const std::string* value =
-        entry == contents->entries.end() ? nullptr : std::get_if<std::string>(&entry->second);
+        entry == contents_->entries.end() ? nullptr : std::get_if<std::string>(&entry->second);
     return value != nullptr ? *value : std::string(defaultValue);
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
-    return contents->entries.find(key) != contents->entries.end();
+    return contents_->entries.find(key) != contents_->entries.end();
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) { Write(key, value); }
@@ -179,7 +179,7 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
 }
 
 void PreferenceStore::Write(std::string_view key, PrefValue value) {
-    auto& entries = contents->entries;
+    auto& entries = contents_->entries;
     if (const auto entry = entries.find(key); entry == entries.end()) {
         entries.emplace(std::string(key), std::move(value));
     } else if (SameValue(entry->second, value)) {
@@ -187,11 +187,11 @@ void PreferenceStore::Write(std::string_view key, PrefValue value) {
     } else {
         entry->second = std::move(value);
     }
-    pendingKeys.emplace(key);
+    pendingKeys_.emplace(key);
 }
 
 void PreferenceStore::SaveRecord(std::string_view path, std::string_view record) {
-    auto& records = contents->records;
+    auto& records = contents_->records;
     if (const auto found = records.find(path); found == records.end()) {
         records.emplace(std::string(path), std::string(record));
     } else if (found->second == record) {
@@ -199,59 +199,59 @@ void PreferenceStore::SaveRecord(std::string_view path, std::string_view record)
     } else {
         found->second = std::string(record);
     }
-    pendingRecords.emplace(path);
+    pendingRecords_.emplace(path);
 }
 
 std::optional<std::string> PreferenceStore::LoadRecord(std::string_view path) const {
-    const auto found = contents->records.find(path);
-    if (found == contents->records.end()) return std::nullopt;
+    const auto found = contents_->records.find(path);
+    if (found == contents_->records.end()) return std::nullopt;
     return found->second;
 }
 
 void PreferenceStore::Commit() {
     if (!HasPendingWrites()) return;
-    if (connection && connection->IsReadOnly()) {
+    if (connection_ && connection_->IsReadOnly()) {
         // Said once when the file opened; the writes live on in memory for this run.
-        pendingKeys.clear();
-        pendingRecords.clear();
+        pendingKeys_.clear();
+        pendingRecords_.clear();
         return;
     }
     std::string failure;
-    if (!filePath.empty() && (!connection || connection->FileReplaced())) {
+    if (!filePath_.empty() && (!connection_ || connection_->FileReplaced())) {
         if (auto why = Reconnect()) failure = *why;
     }
     bool written = false;
-    if (connection) {
-        written = connection->Write(*contents, pendingKeys, pendingRecords, failure);
-    } else if (filePath.empty()) {
+    if (connection_) {
+        written = connection_->Write(*contents_, pendingKeys_, pendingRecords_, failure);
+    } else if (filePath_.empty()) {
         written = true; // a store in memory without a database: the maps are all there is
     }
     if (!written) {
-        if (!commitFailing) {
+        if (!commitFailing_) {
             Log::Error("Preferences: cannot write " +
-                       (filePath.empty() ? std::string("the store in memory") : filePath.string()) + " (" +
+                       (filePath_.empty() ? std::string("the store in memory") : filePath_.string()) + " (" +
                        failure + "); the changes are kept and written at the next commit");
         }
-        commitFailing = true;
+        commitFailing_ = true;
         return;
     }
-    if (commitFailing) Log::Debug("Preferences: " + filePath.string() + " is written again");
-    commitFailing = false;
-    pendingKeys.clear();
-    pendingRecords.clear();
-    ++commitCount;
+    if (commitFailing_) Log::Debug("Preferences: " + filePath_.string() + " is written again");
+    commitFailing_ = false;
+    pendingKeys_.clear();
+    pendingRecords_.clear();
+    ++commitCount_;
 }
 
 bool PreferenceStore::HasPendingWrites() const noexcept {
-    return !pendingKeys.empty() || !pendingRecords.empty();
+    return !pendingKeys_.empty() || !pendingRecords_.empty();
 }
 
 const std::map<std::string, PrefValue, std::less<>>& PreferenceStore::Entries() const noexcept {
-    return contents->entries;
+    return contents_->entries;
 }
 
-int PreferenceStore::CommitCount() const noexcept { return commitCount; }
+int PreferenceStore::CommitCount() const noexcept { return commitCount_; }
 
-const fs::path& PreferenceStore::FilePath() const noexcept { return filePath; }
+const fs::path& PreferenceStore::FilePath() const noexcept { return filePath_; }
 
 } // namespace platform

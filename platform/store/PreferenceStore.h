@@ -106,13 +106,13 @@ private:
     [[nodiscard]] std::optional<std::string> Reconnect();
     void Write(std::string_view key, PrefValue value);
 
-    std::filesystem::path filePath;
-    std::unique_ptr<detail::StoreConnection> connection;
-    std::unique_ptr<detail::StoreContents> contents;
-    std::set<std::string, std::less<>> pendingKeys;
-    std::set<std::string, std::less<>> pendingRecords;
-    int commitCount = 0;
-    bool commitFailing = false;
+    std::filesystem::path filePath_;
+    std::unique_ptr<detail::StoreConnection> connection_;
+    std::unique_ptr<detail::StoreContents> contents_;
+    std::set<std::string, std::less<>> pendingKeys_;
+    std::set<std::string, std::less<>> pendingRecords_;
+    int commitCount_ = 0;
+    bool commitFailing_ = false;
 };
 
 } // namespace platform

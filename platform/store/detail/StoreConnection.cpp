@@ -199,7 +199,7 @@ std::optional<StoreConnection::Opened> StoreConnection::Examine(const std::files
         std::error_code error;
         const std::filesystem::path companion = file.string() + suffix;
         if (!std::filesystem::exists(std::filesystem::symlink_status(companion, error))) {
-            connection.madeCompanions.push_back(companion);
+            connection.madeCompanions_.push_back(companion);
             walMissing = walMissing || std::string_view(suffix) == "-wal";
         }
     }
@@ -215,7 +215,7 @@ std::optional<StoreConnection::Opened> StoreConnection::Examine(const std::files
 std::optional<StoreConnection::Refusal> StoreConnection::Check(const std::filesystem::path& file,
                                                                StoreConnection& connection, bool immutable,
                                                                bool (&hasTable)[2]) {
-    sqlite3*& db = connection.db;
+    sqlite3*& db = connection.db_;
     sqlite3_close_v2(db);
     db = nullptr;
     const auto fail = [&](int rc, const char* step) {
@@ -264,8 +264,8 @@ StoreConnection::Opened StoreConnection::Open(const std::filesystem::path& file,
     }
 
     std::unique_ptr<StoreConnection> connection(new StoreConnection());
-    connection->file = file;
-    sqlite3*& db = connection->db;
+    connection->file_ = file;
+    sqlite3*& db = connection->db_;
     const auto fail = [&](int rc, const char* step) {
         return Opened{.status = Classify(rc), .reason = std::string(step) + ": " + sqlite3_errmsg(db)};
     };
@@ -275,15 +275,15 @@ StoreConnection::Opened StoreConnection::Open(const std::filesystem::path& file,
         // A save the player may not write is still theirs to play: it is read, and nothing is written.
         const std::string directory = file.parent_path().empty() ? "." : file.parent_path().string();
         if (::access(file.c_str(), W_OK) != 0) {
-            connection->readOnlyReason = std::string("the file is read-only: ") + std::strerror(errno);
+            connection->readOnlyReason_ = std::string("the file is read-only: ") + std::strerror(errno);
         } else if (::access(directory.c_str(), W_OK) != 0) {
-            connection->readOnlyReason = std::string("its directory is read-only: ") + std::strerror(errno);
+            connection->readOnlyReason_ = std::string("its directory is read-only: ") + std::strerror(errno);
         } else {
             // The file passed its checks; the connection that writes it takes over, and with it the
             // journal files the reader made.
             sqlite3_close_v2(db);
             db = nullptr;
-            connection->madeCompanions.clear();
+            connection->madeCompanions_.clear();
         }
     } else if (auto refused = CreateOwnerOnly(file)) {
         return std::move(*refused);
@@ -324,8 +324,8 @@ StoreConnection::Opened StoreConnection::Open(const std::filesystem::path& file,
     struct stat identity {};
     if (::stat(file.c_str(), &identity) != 0)
         return {.status = OpenStatus::Unavailable, .reason = "the file vanished while it was opened"};
-    connection->device = identity.st_dev;
-    connection->inode = identity.st_ino;
+    connection->device_ = identity.st_dev;
+    connection->inode_ = identity.st_ino;
     contents = std::move(read);
     return {.connection = std::move(connection), .status = OpenStatus::Ready};
 }
@@ -333,7 +333,7 @@ StoreConnection::Opened StoreConnection::Open(const std::filesystem::path& file,
 StoreConnection::Opened StoreConnection::OpenInMemory() {
     StoreContents none;
     std::unique_ptr<StoreConnection> connection(new StoreConnection());
-    sqlite3*& db = connection->db;
+    sqlite3*& db = connection->db_;
     if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
         sqlite3_exec(db, StoreSchema::kPrefsTable, nullptr, nullptr, nullptr) != SQLITE_OK ||
         sqlite3_exec(db, StoreSchema::kSavesTable, nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -346,28 +346,28 @@ StoreConnection::Opened StoreConnection::OpenInMemory() {
 }
 
 StoreConnection::~StoreConnection() {
-    for (sqlite3_stmt* statement : {begin, commit, rollback, upsertEntry, upsertRecord})
+    for (sqlite3_stmt* statement : {begin_, commit_, rollback_, upsertEntry_, upsertRecord_})
         sqlite3_finalize(statement);
-    sqlite3_close_v2(db);
+    sqlite3_close_v2(db_);
     // Only while they hold nothing: a -wal with frames in it is part of the save.
     std::error_code error;
-    for (const auto& companion : madeCompanions) {
+    for (const auto& companion : madeCompanions_) {
         if (companion.string().ends_with("-wal") && std::filesystem::file_size(companion, error) > 0) return;
     }
-    for (const auto& companion : madeCompanions)
+    for (const auto& companion : madeCompanions_)
         std::filesystem::remove(companion, error);
 }
 
 int StoreConnection::Prepare() {
     const std::pair<sqlite3_stmt**, const char*> statements[] = {
-        {&begin, "BEGIN IMMEDIATE"},
-        {&commit, "COMMIT"},
-        {&rollback, "ROLLBACK"},
-        {&upsertEntry, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"},
-        {&upsertRecord, "INSERT OR REPLACE INTO saves (path, record) VALUES (?1, ?2)"},
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
+        {&rollback_, "ROLLBACK"},
+        {&upsertEntry_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"},
+        {&upsertRecord_, "INSERT OR REPLACE INTO saves (path, record) VALUES (?1, ?2)"},
     };
     for (auto [statement, sql] : statements) {
-        if (const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
+        if (const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
             rc != SQLITE_OK)
             return rc;
     }
@@ -377,7 +377,7 @@ int StoreConnection::Prepare() {
 bool StoreConnection::Write(const StoreContents& contents, const KeySet& keys, const KeySet& paths,
                             std::string& failure) {
     if (IsReadOnly()) {
-        failure = readOnlyReason;
+        failure = readOnlyReason_;
         return false;
     }
     // The message is taken before the reset; a rolled-back transaction leaves the file as it was.
@@ -386,51 +386,51 @@ bool StoreConnection::Write(const StoreContents& contents, const KeySet& keys, c
             sqlite3_reset(statement);
             return true;
         }
-        failure = std::string(step) + ": " + sqlite3_errmsg(db);
+        failure = std::string(step) + ": " + sqlite3_errmsg(db_);
         sqlite3_reset(statement);
-        if (sqlite3_get_autocommit(db) == 0) Run(rollback);
+        if (sqlite3_get_autocommit(db_) == 0) Run(rollback_);
         return false;
     };
-    if (!run(begin, "begin")) return false;
+    if (!run(begin_, "begin")) return false;
     for (const auto& key : keys) {
         const auto entry = contents.entries.find(key);
         if (entry == contents.entries.end()) continue;
-        sqlite3_bind_text(upsertEntry, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_text(upsertEntry_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         const PrefValue& value = entry->second;
         if (const int* number = std::get_if<int>(&value)) {
-            sqlite3_bind_text(upsertEntry, 2, "int", -1, SQLITE_STATIC);
-            sqlite3_bind_int64(upsertEntry, 3, *number);
+            sqlite3_bind_text(upsertEntry_, 2, "int", -1, SQLITE_STATIC);
+            sqlite3_bind_int64(upsertEntry_, 3, *number);
         } else if (const float* real = std::get_if<float>(&value)) {
             // Every float is exactly a double, so the value reads back bit for bit.
-            sqlite3_bind_text(upsertEntry, 2, "float", -1, SQLITE_STATIC);
-            sqlite3_bind_double(upsertEntry, 3, static_cast<double>(*real));
+            sqlite3_bind_text(upsertEntry_, 2, "float", -1, SQLITE_STATIC);
+            sqlite3_bind_double(upsertEntry_, 3, static_cast<double>(*real));
         } else {
             const auto& text = std::get<std::string>(value);
-            sqlite3_bind_text(upsertEntry, 2, "string", -1, SQLITE_STATIC);
-            sqlite3_bind_text(upsertEntry, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+            sqlite3_bind_text(upsertEntry_, 2, "string", -1, SQLITE_STATIC);
+            sqlite3_bind_text(upsertEntry_, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
         }
-        if (!run(upsertEntry, "write entry")) return false;
+        if (!run(upsertEntry_, "write entry")) return false;
     }
     for (const auto& path : paths) {
         const auto record = contents.records.find(path);
         if (record == contents.records.end()) continue;
-        sqlite3_bind_text(upsertRecord, 1, path.data(), static_cast<int>(path.size()), SQLITE_STATIC);
-        sqlite3_bind_text(upsertRecord, 2, record->second.data(), static_cast<int>(record->second.size()),
+        sqlite3_bind_text(upsertRecord_, 1, path.data(), static_cast<int>(path.size()), SQLITE_STATIC);
+        sqlite3_bind_text(upsertRecord_, 2, record->second.data(), static_cast<int>(record->second.size()),
                           SQLITE_STATIC);
-        if (!run(upsertRecord, "write record")) return false;
+        if (!run(upsertRecord_, "write record")) return false;
     }
-    return run(commit, "commit");
+    return run(commit_, "commit");
 }
 
-bool StoreConnection::IsReadOnly() const noexcept { return !readOnlyReason.empty(); }
+bool StoreConnection::IsReadOnly() const noexcept { return !readOnlyReason_.empty(); }
 
-const std::string& StoreConnection::ReadOnlyReason() const noexcept { return readOnlyReason; }
+const std::string& StoreConnection::ReadOnlyReason() const noexcept { return readOnlyReason_; }
 
 bool StoreConnection::FileReplaced() const {
-    if (file.empty()) return false;
+    if (file_.empty()) return false;
     struct stat identity {};
-    if (::stat(file.c_str(), &identity) != 0) return true;
-    return identity.st_dev != device || identity.st_ino != inode;
+    if (::stat(file_.c_str(), &identity) != 0) return true;
+    return identity.st_dev != device_ || identity.st_ino != inode_;
 }
 
 } // namespace platform::detail

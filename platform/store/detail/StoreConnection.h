@@ -84,17 +84,17 @@ private:
     static std::optional<Refusal> Check(const std::filesystem::path& file, StoreConnection& connection,
                                         bool immutable, bool (&hasTable)[2]);
 
-    sqlite3* db = nullptr;
-    sqlite3_stmt* begin = nullptr;
-    sqlite3_stmt* commit = nullptr;
-    sqlite3_stmt* rollback = nullptr;
-    sqlite3_stmt* upsertEntry = nullptr;
-    sqlite3_stmt* upsertRecord = nullptr;
-    std::filesystem::path file; // empty in memory
-    dev_t device = 0;
-    ino_t inode = 0;
-    std::string readOnlyReason;
-    std::vector<std::filesystem::path> madeCompanions; // journal files a read-only check created
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+    sqlite3_stmt* upsertEntry_ = nullptr;
+    sqlite3_stmt* upsertRecord_ = nullptr;
+    std::filesystem::path file_; // empty in memory
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
+    std::string readOnlyReason_;
+    std::vector<std::filesystem::path> madeCompanions_; // journal files a read-only check created
 };
 
 } // namespace platform::detail
