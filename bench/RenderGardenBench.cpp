@@ -29,8 +29,8 @@
 #include <memory>
 #include <sys/resource.h>
 
-#include "BuildList.h"
 #include "_Statics/EventManager.h"
+#include "content/BuildList.h"
 #include "platform/app/Engine.h"
 #include "platform/app/StandardModules.h"
 #include "platform/app/Window.h"

@@ -20,8 +20,8 @@
 #include <chrono>
 #include <memory>
 
-#include "BuildList.h"
 #include "_Statics/EventManager.h"
+#include "content/BuildList.h"
 #include "platform/app/Engine.h"
 #include "platform/app/StandardModules.h"
 #include "platform/core/Log.h"
