@@ -34,12 +34,12 @@ int RunGameMain(int argc, char** argv, const GameContent& content) {
     std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = ParseRunOptions(args);
     if (auto* error = std::get_if<std::string>(&parsed)) {
-        std::cerr << "mowhouse: " << *error << '\n' << RunUsage();
+        std::cerr << content.name << ": " << *error << '\n' << RunUsage(content.name);
         return 2;
     }
     const RunOptions& options = std::get<RunOptions>(parsed);
     if (options.help) {
-        std::cout << RunUsage();
+        std::cout << RunUsage(content.name);
         return 0;
     }
     return RunGame(options, content, std::cout);

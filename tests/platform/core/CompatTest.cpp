@@ -84,7 +84,9 @@ TEST(CompatParseDouble, AcceptsAndRefusesWhatTheLibraryDoes) {
         const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), library);
         const bool libraryOk = error == std::errc{} && end == s.data() + s.size();
         EXPECT_EQ(oursOk, libraryOk) << "'" << s << "'";
-        if (oursOk && libraryOk && !std::isnan(library)) EXPECT_EQ(ours, library) << "'" << s << "'";
+        if (oursOk && libraryOk && !std::isnan(library)) {
+            EXPECT_EQ(ours, library) << "'" << s << "'";
+        }
     }
 }
 

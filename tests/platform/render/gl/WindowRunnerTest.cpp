@@ -43,7 +43,7 @@ TEST(WindowRunnerSight, HiddenMinimisedOrUnfocusedLetsGoOfThePointer) {
     RunOptions options;
     options.width = 200;
     options.height = 300;
-    auto window = WindowRunner::Open(options);
+    auto window = WindowRunner::Open(options, "Window test");
     ASSERT_TRUE(window) << "no window under a display";
     Engine engine;
     window->Install(engine);
