@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -102,13 +104,17 @@ TEST_F(AudioManagerWorld, TheWindowOpensAgainOnlyOnTheSixthPhysicsStep) {
 }
 
 TEST_F(AudioManagerWorld, TheEleventhSoundReusesTheFirstSourceAndCutsWhatItStillPlayed) {
-    const std::vector<void (AudioManager::*)()> plays{
-        &AudioManager::PlayWoodAudio, &AudioManager::PlayWallAudio, &AudioManager::PlayFurnitureAudio,
-        &AudioManager::PlayDoorAudio, &AudioManager::PlayTakeAudio, &AudioManager::PlayWinAudio,
-        &AudioManager::PlayWoodAudio, &AudioManager::PlayWallAudio, &AudioManager::PlayFurnitureAudio,
-        &AudioManager::PlayDoorAudio, &AudioManager::PlayWinAudio};
-    for (auto play : plays) {
-        (manager->*play)();
+    // Calls through lambdas rather than member pointers: GCC 12's undefined-behaviour checker
+    // reports a null `this` on a loop over member pointers that is sound.
+    using Play = std::function<void(AudioManager&)>;
+    const Play wood = [](AudioManager&m) { m.PlayWoodAudio(); },
+               wall = [](AudioManager&m) { m.PlayWallAudio(); },
+               furniture = [](AudioManager&m) { m.PlayFurnitureAudio(); },
+               door = [](AudioManager&m) { m.PlayDoorAudio(); },
+               take = [](AudioManager&m) { m.PlayTakeAudio(); },
+               win = [](AudioManager&m) { m.PlayWinAudio(); };
+    for (const Play& play : {wood, wall, furniture, door, take, win, wood, wall, furniture, door, win}) {
+        play(*manager);
         Steps(6);
     }
     const auto sources = Played("source");
