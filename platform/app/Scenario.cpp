@@ -1,6 +1,7 @@
 #include "platform/app/Scenario.h"
 
 #include <cctype>
+#include <charconv>
 #include <fstream>
 #include <sstream>
 
@@ -47,7 +48,9 @@ std::variant<Scenario, std::string> ParseScenario(std::string_view text, std::st
             return source + ":" + std::to_string(number) + ": " + why;
         };
         const std::string& name = words[0];
-        ScenarioCommand command{Kind::Quit, number, 0, 0, 0, {}};
+        ScenarioCommand command;
+        command.kind = Kind::Quit;
+        command.line = number;
         auto expect = [&](std::size_t count) { return words.size() == count + 1; };
 
         if (name == "wait") {
@@ -81,6 +84,35 @@ std::variant<Scenario, std::string> ParseScenario(std::string_view text, std::st
                            : name == "raise" ? Kind::Raise
                            : name == "probe" ? Kind::Probe
                                              : Kind::Screenshot;
+        } else if (name == "pref") {
+            // The value is the rest of the line after the type, so a string may hold spaces.
+            const char* usage = "pref needs KEY int|float|string VALUE";
+            if (words.size() < 4) return fail(usage);
+            const auto typeAt =
+                line.find(words[2], line.find(words[1], line.find(name) + name.size()) + words[1].size());
+            std::string value = line.substr(typeAt + words[2].size());
+            value.erase(0, value.find_first_not_of(" \t"));
+            value.erase(value.find_last_not_of(" \t\r") + 1);
+            using Type = ScenarioCommand::PrefType;
+            if (words[2] == "int") {
+                int parsed = 0;
+                const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), parsed);
+                if (error != std::errc{} || end != value.data() + value.size())
+                    return fail("pref " + words[1] + ": '" + value + "' is not a 32-bit integer");
+                command.prefType = Type::Int;
+            } else if (words[2] == "float") {
+                double parsed = 0;
+                if (!ParseFiniteNumber(value, parsed))
+                    return fail("pref " + words[1] + ": '" + value + "' is not a finite number");
+                command.prefType = Type::Float;
+            } else if (words[2] == "string") {
+                command.prefType = Type::String;
+            } else {
+                return fail(usage);
+            }
+            command.kind = Kind::Pref;
+            command.argument = words[1];
+            command.value = value;
         } else {
             return fail("unknown command '" + name + "'");
         }

@@ -12,6 +12,7 @@
 //   raise EVENT       raise one of the game's events by name
 //   probe PATH        print a JSON line describing the object at PATH
 //   dump              print a JSON line with the scene, frame, time and every preference
+//   pref KEY TYPE V   write preference KEY now, TYPE int, float or string (a save to start from)
 //   screenshot FILE   write a PNG of the frame (window runs)
 //   quit              stop
 
@@ -24,12 +25,14 @@
 namespace platform {
 
 struct ScenarioCommand {
-    enum class Kind { Wait, Press, Move, Release, Key, Click, Raise, Probe, Dump, Screenshot, Quit };
+    enum class Kind { Wait, Press, Move, Release, Key, Click, Raise, Probe, Dump, Pref, Screenshot, Quit };
     Kind kind;
     int line = 0;
     double number = 0;    // wait seconds
     float x = 0, y = 0;   // press, move
-    std::string argument; // key name, path, event, file
+    std::string argument; // key name, path, event, file; the preference's key
+    std::string value;    // pref: the value as written
+    enum class PrefType { Int, Float, String } prefType = PrefType::Int;
 };
 
 struct Scenario {

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "platform/app/Engine.h"
+#include "platform/app/RunOptions.h"
 #include "platform/app/StateDump.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -10,6 +11,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/InputSystem.h"
+#include "platform/store/PreferenceStore.h"
 #include "platform/ui/UI.h"
 
 namespace platform {
@@ -57,6 +59,24 @@ ScenarioRunner::Status ScenarioRunner::Advance(Engine& engine) {
     status_ = Status::Finished;
     return status_;
 }
+
+namespace {
+// The parser has checked the value against its type already.
+void WritePref(const ScenarioCommand& command, PreferenceStore& store) {
+    using Type = ScenarioCommand::PrefType;
+    switch (command.prefType) {
+    case Type::Int:
+        store.SetInt(command.argument, std::stoi(command.value));
+        break;
+    case Type::Float:
+        store.SetFloat(command.argument, std::stof(command.value));
+        break;
+    case Type::String:
+        store.SetString(command.argument, command.value);
+        break;
+    }
+}
+} // namespace
 
 void ScenarioRunner::Run(const ScenarioCommand& command, Engine& engine) {
     using Kind = ScenarioCommand::Kind;
@@ -107,6 +127,9 @@ void ScenarioRunner::Run(const ScenarioCommand& command, Engine& engine) {
     }
     case Kind::Dump:
         out_ << StateDump::Dump(engine.store()).dump() << '\n' << std::flush;
+        break;
+    case Kind::Pref:
+        WritePref(command, engine.store());
         break;
     case Kind::Screenshot:
         if (!screenshot_) return unavailable("a screenshot (it needs a window)");

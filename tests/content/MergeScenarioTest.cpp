@@ -1,4 +1,4 @@
-// The shipped merge scenario, headless, on a store seeded with money on a level after the first:
+// The shipped merge scenario, headless, from its own save with money on a level after the first:
 // four speed cubes merged up to level 3 make the character faster by one upgrade, and a reload
 // shows the mow-power cubes where they were left.
 #include <gtest/gtest.h>
@@ -8,7 +8,6 @@
 #include "platform/app/Engine.h"
 #include "platform/app/StandardModules.h"
 #include "platform/core/Log.h"
-#include "platform/store/PreferenceStore.h"
 #include "tests/support/GameRun.h"
 
 namespace {
@@ -27,16 +26,7 @@ float SpeedIncrement() {
 
 TEST(MergeScenario, FourSpeedCubesMergeIntoOneUpgradeAndTheGridSurvivesAReload) {
     const float increment = SpeedIncrement();
-    const auto dataDir = testsupport::FreshDataDir();
-    std::filesystem::create_directories(dataDir);
-    {
-        auto store = platform::PreferenceStore::Open(dataDir);
-        store->SetInt("FirstLevel", 1);
-        store->SetInt("TotalCoin", 20000);
-    }
-    const testsupport::GameRun run =
-        testsupport::PlayGameScenarioIn(testsupport::ShippedScenario("merge.txt"), dataDir);
-    std::filesystem::remove_all(dataDir);
+    const testsupport::GameRun run = testsupport::PlayGameScenario(testsupport::ShippedScenario("merge.txt"));
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.printed.size(), 7u) << "two dumps around the buying and five probes";
 

@@ -17,12 +17,7 @@ platform::Vector3 At(const nlohmann::json& probe) {
 } // namespace
 
 TEST(WorkersScenario, TwoWorkersMowTheGardensThenFollowTheCharacter) {
-    const auto run = testsupport::PlayGameScenario(testsupport::ShippedScenario("workers.txt"),
-                                                   [](platform::PreferenceStore& store) {
-                                                       store.SetInt("TotalCoin", 1000);
-                                                       store.SetInt("JohnWorkerCount", 1);
-                                                       store.SetInt("SaraWorkerCount", 1);
-                                                   });
+    const auto run = testsupport::PlayGameScenario(testsupport::ShippedScenario("workers.txt"));
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.printed.size(), 6u) << "two probes, two probes, the character, a dump";
     // The lawn runs x -14..-2; its gardens z -4..5.3, 6.6..15.9 and 17.2..26.5.

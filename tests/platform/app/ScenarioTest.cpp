@@ -39,6 +39,12 @@ TEST(Scenario, RejectsBadLinesWithTheirNumber) {
         {"press 0.5 -inf\n", "walk.txt:1: press needs X Y between 0 and 1"},
         {"probe\n", "walk.txt:1: probe needs an argument"},
         {"dump now\n", "walk.txt:1: dump takes no argument"},
+        {"pref TotalCoin 5\n", "walk.txt:1: pref needs KEY int|float|string VALUE"},
+        {"pref TotalCoin money 5\n", "walk.txt:1: pref needs KEY int|float|string VALUE"},
+        {"pref TotalCoin int 99999999999\n",
+         "walk.txt:1: pref TotalCoin: '99999999999' is not a 32-bit integer"},
+        {"pref TotalCoin int 12x\n", "walk.txt:1: pref TotalCoin: '12x' is not a 32-bit integer"},
+        {"pref CharacterSpeed float nan\n", "walk.txt:1: pref CharacterSpeed: 'nan' is not a finite number"},
     };
     for (auto [text, error] : cases) {
         auto parsed = ParseScenario(text, "walk.txt");
@@ -80,6 +86,18 @@ TEST(ScenarioRunner, ProbesRaisesAndDumps) {
               std::string::npos)
         << output;
     EXPECT_NE(output.find(R"("frame":30)"), std::string::npos) << output;
+}
+
+TEST(ScenarioRunner, PrefWritesTheStoreWithItsType) {
+    Log::SetEcho(false);
+    std::string output;
+    ASSERT_EQ(RunScenario("pref TotalCoin int 20000\npref CharacterSpeed float 8.5\n"
+                          "pref FirstDiamond string Not yet\ndump\n",
+                          output),
+              0);
+    EXPECT_NE(output.find(R"("CharacterSpeed":8.5)"), std::string::npos) << output;
+    EXPECT_NE(output.find(R"("FirstDiamond":"Not yet")"), std::string::npos) << output;
+    EXPECT_NE(output.find(R"("TotalCoin":20000)"), std::string::npos) << output;
 }
 
 TEST(ScenarioRunner, MissingPathOrEventStopsWithExitCode2) {
