@@ -49,9 +49,6 @@ platform::SceneObject* ChildOf(platform::SceneObject* parent, int index) {
     return parent ? ChildOf(&parent->transform(), index) : nullptr;
 }
 
-void SetShown(const platform::Ref<platform::SceneObject>& object, bool shown) {
-    if (platform::SceneObject* o = object.get()) o->SetActive(shown);
-}
 } // namespace
 
 // --- start-up and input ------------------------------------------------------------------
@@ -294,38 +291,38 @@ void CharacterController::SpeedToNormal() { characterSpeed = StoredSpeed(); }
 // The cleaning tools are held with the left hand on the grip; the right arm stays with its
 // animation.
 
-void CharacterController::StartRemoveQuest() { SetShown(sledgeHammer, true); }
+void CharacterController::StartRemoveQuest() { platform::SetActive(sledgeHammer, true); }
 
-void CharacterController::FinishRemoveQuest() { SetShown(sledgeHammer, false); }
+void CharacterController::FinishRemoveQuest() { platform::SetActive(sledgeHammer, false); }
 
 void CharacterController::StartCelaningQuest() {
-    SetShown(mop, true);
+    platform::SetActive(mop, true);
     HoldCleaningTool(true);
 }
 
 void CharacterController::StartVacumQuest() {
-    SetShown(vacuumCleaner, true);
+    platform::SetActive(vacuumCleaner, true);
     HoldCleaningTool(true);
 }
 
 void CharacterController::StartPlantQuest() {
-    SetShown(plant, true);
+    platform::SetActive(plant, true);
     HoldCleaningTool(false);
 }
 
 void CharacterController::FinishGrassQuest() {
-    SetShown(mop, false);
+    platform::SetActive(mop, false);
     PutMowerAway();
     PutCleaningToolDown();
 }
 
 void CharacterController::FinishVacuumQuest() {
-    SetShown(vacuumCleaner, false);
+    platform::SetActive(vacuumCleaner, false);
     PutCleaningToolDown();
 }
 
 void CharacterController::FinishPlant() {
-    SetShown(plant, false);
+    platform::SetActive(plant, false);
     PutMowerAway();
     PutCleaningToolDown();
 }
@@ -351,7 +348,7 @@ void CharacterController::PutCleaningToolDown() {
 
 void CharacterController::PutMowerAway() {
     // From here on the character's own box is what the zones touch.
-    SetShown(lawnMover, false);
+    platform::SetActive(lawnMover, false);
     if (platform::BoxCollider* blade = mowerCollider.get()) blade->SetEnabled(false);
     if (auto* own = GetComponent<platform::BoxCollider>()) own->SetEnabled(true);
 }
@@ -418,4 +415,4 @@ void CharacterController::IncreaseLevelProgress() {
         hud->RefleshProgressBar(static_cast<float>(stats->levelPassCounter) / levelEndPercentageChecker);
 }
 
-void CharacterController::LevelEndCharacter() { SetShown(confetti, true); }
+void CharacterController::LevelEndCharacter() { platform::SetActive(confetti, true); }

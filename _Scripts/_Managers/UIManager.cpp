@@ -30,10 +30,6 @@ constexpr float kFirstLevelHold = 2.0f;
 constexpr float kOnBoardingDelay = 1.5f;
 constexpr float kOnBoardingShown = 3.5f;
 
-void Show(const platform::Ref<platform::SceneObject>& object, bool shown) {
-    if (platform::SceneObject* o = object.get()) o->SetActive(shown);
-}
-
 void SetAlpha(const platform::Ref<platform::Image>& image, float alpha) {
     if (platform::Image* i = image.get()) i->SetAlpha(alpha);
 }
@@ -144,9 +140,9 @@ void UIManager::SetCanvases() {
     if (!system) return;
     const SceneTypes type = system->sceneType;
     if (type != SceneTypes::Logo && type != SceneTypes::Loading && type != SceneTypes::Game) return;
-    Show(logoCanvas, type == SceneTypes::Logo);
-    Show(loadingCanvas, type == SceneTypes::Loading);
-    Show(inGameCanvas, type == SceneTypes::Game);
+    platform::SetActive(logoCanvas, type == SceneTypes::Logo);
+    platform::SetActive(loadingCanvas, type == SceneTypes::Loading);
+    platform::SetActive(inGameCanvas, type == SceneTypes::Game);
 }
 
 void UIManager::WireLevelEndButtons() {
@@ -204,8 +200,8 @@ void UIManager::OpenRenovationBackGround() {
 }
 
 void UIManager::OpenFirstLevel() {
-    Show(gameCam, true);
-    Show(chooseCam, false);
+    platform::SetActive(gameCam, true);
+    platform::SetActive(chooseCam, false);
     HideUpgradePanel();
     Fade(renovationBG, 1, kCoverFade);
     Fade(renovationLogo, 0, kCoverFade).SetDelay(kFirstLevelHold);
@@ -214,8 +210,8 @@ void UIManager::OpenFirstLevel() {
 
 void UIManager::SwitchToPlay() {
     EventManager::GameStartEvent();
-    Show(gameCam, true);
-    Show(chooseCam, false);
+    platform::SetActive(gameCam, true);
+    platform::SetActive(chooseCam, false);
     HideUpgradePanel();
     Fade(renovationLogo, 0, kCoverFade).SetDelay(kCoverHold);
     Fade(renovationBG, 0, kCoverFade).SetDelay(kCoverHold);
@@ -232,12 +228,12 @@ void UIManager::OpenOnBoarding() { StartRoutine(OnBoardingRoutine()); }
 
 platform::Routine UIManager::OnBoardingRoutine() {
     co_await platform::Wait(kOnBoardingDelay);
-    Show(preGameParent, true);
+    platform::SetActive(preGameParent, true);
     co_await platform::Wait(kOnBoardingShown);
-    Show(preGameParent, false);
+    platform::SetActive(preGameParent, false);
 }
 
-void UIManager::OpenStartButton() { Show(preGameParent, true); }
+void UIManager::OpenStartButton() { platform::SetActive(preGameParent, true); }
 
 void UIManager::EnableNextChapterButton() {
     if (platform::Button* button = nextChapterButton.get()) {
@@ -245,4 +241,4 @@ void UIManager::EnableNextChapterButton() {
     }
 }
 
-void UIManager::OpenFullText(bool open) { Show(fullText, open); }
+void UIManager::OpenFullText(bool open) { platform::SetActive(fullText, open); }

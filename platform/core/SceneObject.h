@@ -170,4 +170,10 @@ template <typename T> T* SceneObject::GetComponentInParent() const {
 
 template <typename T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
 
+/// Shows or hides `object` when it is still there; a reference to nothing (content that left
+/// it unset, an object destroyed since) does nothing.
+inline void SetActive(const Ref<SceneObject>& object, bool active) {
+    if (SceneObject* target = object.get()) target->SetActive(active);
+}
+
 } // namespace platform

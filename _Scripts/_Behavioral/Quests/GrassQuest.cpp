@@ -8,10 +8,6 @@
 
 namespace {
 constexpr float kRemoverShown = 0.3f;
-
-void Show(const platform::Ref<platform::SceneObject>& object, bool shown) {
-    if (platform::SceneObject* target = object.get()) target->SetActive(shown);
-}
 } // namespace
 
 void GrassQuest::StartQuest() {
@@ -22,12 +18,12 @@ void GrassQuest::StartQuest() {
 }
 
 void GrassQuest::EndQuest() {
-    Show(grassRemover, true);
-    Show(grassObjects, false);
+    platform::SetActive(grassRemover, true);
+    platform::SetActive(grassObjects, false);
     if (PlayerStats* stats = PlayerStats::instance.get()) stats->levelPassCounter = 0;
     if (UIManager* hud = UIManager::instance.get()) hud->RefleshProgressBar(0);
     if (CharacterController* character = characterController.get()) character->FinishGrassQuest();
     Invoke([this] { CloseRemover(); }, kRemoverShown);
 }
 
-void GrassQuest::CloseRemover() { Show(grassRemover, false); }
+void GrassQuest::CloseRemover() { platform::SetActive(grassRemover, false); }
