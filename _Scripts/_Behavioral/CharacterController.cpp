@@ -212,8 +212,14 @@ void CharacterController::ResetOnHit() {
 // --- zones -------------------------------------------------------------------------------
 
 void CharacterController::OnTriggerEnter(platform::Collider& other) {
-    if (other.object().CompareTag("Grass") && !isInGrass) EnterGrass(other);
-    if (other.object().CompareTag("BaseElement")) EnterStation(other);
+    const platform::SceneObject& zone = other.object();
+    if (zone.CompareTag("Grass") && !isInGrass) EnterGrass(other);
+    if (zone.CompareTag("Destructable")) HandToHitRelay(other);
+    if (zone.CompareTag("BaseElement")) EnterStation(other);
+    if (zone.CompareTag("TrashRemover")) EnterTrashRemover(other);
+    if (zone.CompareTag("Floor")) PlaceFloorPiece(other);
+    if (zone.CompareTag("Wall")) PlaceWallPiece(other);
+    if (zone.CompareTag("Furniture")) PlaceFurnitureBox(other);
 }
 
 void CharacterController::OnTriggerStay(platform::Collider& other) {
@@ -222,6 +228,7 @@ void CharacterController::OnTriggerStay(platform::Collider& other) {
         StartRoutine(RestoreSpeedLater());
         canWalk = true;
     }
+    if (other.object().CompareTag("Destructable")) FaceDestructable(other);
 }
 
 void CharacterController::OnTriggerExit(platform::Collider& other) {
@@ -231,6 +238,7 @@ void CharacterController::OnTriggerExit(platform::Collider& other) {
             if (record.zone.get() == &other.object()) record.leaving = true;
         }
     }
+    if (other.object().CompareTag("Destructable")) ResetOnHit();
     if (other.object().CompareTag("Grass")) ExitGrass();
 }
 

@@ -250,8 +250,26 @@ public:
     void CollectItemsOnBack(platform::SceneObject& item, float height, bool isCollectBack);
     /// Puts `item` back on the carry point used last, `height` higher.
     void RemoveItems(platform::SceneObject& item, float height);
+    /// Drops every carried trash piece into `trashMovePoint`, 0.01 s apart; each counts one
+    /// unit of level progress as it lands.
+    void RemoveTrashes();
 
 private:
+    // --- renovation zones (CharacterTrash.cpp, CharacterFloorSlot.cpp, CharacterWallSlot.cpp,
+    // CharacterFurnitureSlot.cpp) ----------------------------------------------------------
+    /// A destructible came in reach: the hit relay takes it as its target.
+    void HandToHitRelay(platform::Collider& destructable);
+    /// Every step beside a destructible: turns to it and swings when ready.
+    void FaceDestructable(platform::Collider& destructable);
+    /// A trash remover: its first child becomes the drop point, then RemoveTrashes.
+    void EnterTrashRemover(platform::Collider& remover);
+    /// Places the last carried floor piece into the slot.
+    void PlaceFloorPiece(platform::Collider& slot);
+    /// Places the last carried wall piece into the slot.
+    void PlaceWallPiece(platform::Collider& slot);
+    /// Places the last carried furniture box into the slot.
+    void PlaceFurnitureBox(platform::Collider& slot);
+
     /// Takes the model holder, the start-up animator and the follow point, naming in the log
     /// whichever the content lacks.
     void TakeModelParts();

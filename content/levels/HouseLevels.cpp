@@ -1,65 +1,69 @@
 #include "content/levels/HouseLevels.h"
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include "QuestManager.h"
 #include "_Behavioral/LevelQuests.h"
 #include "_Behavioral/Quests/GrassQuest.h"
+#include "content/levels/HousePlan.h"
+#include "content/renovation/AuctionSet.h"
+#include "content/renovation/CleaningSet.h"
+#include "content/renovation/FloorSet.h"
+#include "content/renovation/FurnitureSet.h"
+#include "content/renovation/HouseShell.h"
+#include "content/renovation/TrashSet.h"
+#include "content/renovation/WallSet.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Template.h"
 
 namespace {
 
-struct HouseLevel {
-    const char* name;
-    int levelMoney;
-    // The level choice reads quests by position: 1 trash, 2 floor, 3 wall, 4 furniture.
-    std::array<const char*, 5> captions;
-};
-
-constexpr std::array<HouseLevel, 3> kHouses{{
-    {"Cottage",
-     0,
-     {"Mow the garden", "Carry out the trash", "Lay the floor", "Build the walls", "Place the furniture"}},
-    {"Farmhouse",
-     500,
-     {"Mow the meadow", "Clear the barn", "Lay the wooden floor", "Raise the walls", "Furnish the rooms"}},
-    {"Villa",
-     1500,
-     {"Mow the lawn", "Empty the garage", "Tile the hall", "Build the terrace walls", "Set up the lounge"}},
-}};
+using renovation::HouseBuild;
+using renovation::HousePlan;
 
 // Every stage has three gardens of sixteen grass turners, and each turner is one unit of the
 // lawn's work (a content test holds the two together).
 constexpr float kGrassUnitsPerStage = 48;
 
-QuestManager& MowingQuest(platform::SceneObject& questObject) {
+QuestManager& BuildGrassQuest(HouseBuild& build, platform::SceneObject& questObject) {
     auto& quest = questObject.AddComponent<GrassQuest>();
     quest.grassNumber = kGrassUnitsPerStage;
+    quest.questText = std::string(build.plan.grassCaption);
     return quest;
 }
 
-void BuildHouse(const HouseLevel& house, platform::SceneObject& root) {
+using QuestBuilder = QuestManager& (*)(HouseBuild&, platform::SceneObject&);
+
+// The play order; the level choice reads positions 1 to 4 as trash, floor, wall and furniture.
+std::vector<QuestBuilder> QuestBuilders(const HousePlan& plan) {
+    std::vector<QuestBuilder> builders{&BuildGrassQuest, &renovation::BuildTrashQuest,
+                                       &renovation::BuildFloorQuest, &renovation::BuildWallQuest,
+                                       &renovation::BuildFurnitureQuest};
+    if (plan.dustPiles > 0) builders.push_back(&renovation::BuildVacuumQuest);
+    if (plan.cleaning != renovation::CleaningKind::None) builders.push_back(&renovation::BuildCleaningQuest);
+    builders.push_back(&renovation::BuildAuctionQuest);
+    return builders;
+}
+
+void BuildHouse(const HousePlan& plan, platform::SceneObject& root) {
+    HouseBuild build{.levelRoot = root, .plan = plan, .shell = {}};
+    renovation::BuildHouseShell(build);
     auto& levelQuests = root.AddComponent<LevelQuests>();
-    levelQuests.levelMoney = house.levelMoney;
-    for (std::size_t i = 0; i < house.captions.size(); ++i) {
-        auto& questObject = root.AddChild("Quest" + std::to_string(i));
-        // The lawn comes first on every level; the house's own quests are captions until
-        // their work is built.
-        QuestManager& quest = i == 0 ? MowingQuest(questObject) : questObject.AddComponent<QuestManager>();
-        quest.questText = house.captions[i];
-        levelQuests.quests.emplace_back(&quest);
+    levelQuests.levelMoney = plan.levelMoney;
+    int index = 0;
+    for (QuestBuilder builder : QuestBuilders(plan)) {
+        auto& questObject = root.AddChild("Quest" + std::to_string(index++));
+        levelQuests.quests.emplace_back(&builder(build, questObject));
     }
 }
 
-const std::array<platform::Template, kHouses.size()>& HouseTemplates() {
-    static const std::array<platform::Template, kHouses.size()> templates = [] {
-        std::array<platform::Template, kHouses.size()> built;
-        for (std::size_t i = 0; i < kHouses.size(); ++i) {
-            const HouseLevel& house = kHouses[i];
-            built[i] = {.name = house.name,
-                        .build = [&house](platform::SceneObject& root) { BuildHouse(house, root); }};
+const std::vector<platform::Template>& HouseTemplates() {
+    static const std::vector<platform::Template> templates = [] {
+        std::vector<platform::Template> built;
+        for (const HousePlan& plan : renovation::HousePlans()) {
+            built.push_back({.name = std::string(plan.name),
+                             .build = [&plan](platform::SceneObject& root) { BuildHouse(plan, root); }});
         }
         return built;
     }();
@@ -70,13 +74,16 @@ const std::array<platform::Template, kHouses.size()>& HouseTemplates() {
 
 std::vector<LevelItems> HouseLevelItems() {
     std::vector<LevelItems> items;
-    for (const platform::Template& house : HouseTemplates()) {
-        items.push_back({.levelObject = {&house},
-                         .grassNumber = 1,
-                         .floorNumber = 1,
-                         .wallNumber = 1,
-                         .furnitureNumber = 1,
-                         .trashCounter = 1});
+    const auto plans = renovation::HousePlans();
+    const auto& templates = HouseTemplates();
+    for (std::size_t i = 0; i < templates.size(); ++i) {
+        const HousePlan& plan = plans[i];
+        items.push_back({.levelObject = {&templates[i]},
+                         .grassNumber = kGrassUnitsPerStage,
+                         .floorNumber = static_cast<float>(plan.floorPieces),
+                         .wallNumber = static_cast<float>(plan.wallPieces),
+                         .furnitureNumber = static_cast<float>(plan.furniturePieces),
+                         .trashCounter = static_cast<float>(plan.trashPieces)});
     }
     return items;
 }

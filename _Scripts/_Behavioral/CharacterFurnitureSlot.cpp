@@ -1,0 +1,5 @@
+#include "_Behavioral/CharacterController.h"
+
+#include "platform/physics/Collider.h"
+
+void CharacterController::PlaceFurnitureBox(platform::Collider& /*slot*/) {}
