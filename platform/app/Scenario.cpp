@@ -67,6 +67,15 @@ std::variant<Scenario, std::string> ParseScenario(std::string_view text, std::st
             command.kind = name == "press" ? Kind::Press : Kind::Move;
             command.x = static_cast<float>(x);
             command.y = static_cast<float>(y);
+        } else if (name == "walkto") {
+            double x = 0, z = 0;
+            if (!expect(3) || !ParseFiniteNumber(words[2], x) || !ParseFiniteNumber(words[3], z)) {
+                return fail("walkto needs PATH X Z (a path without spaces and two finite numbers)");
+            }
+            command.kind = Kind::WalkTo;
+            command.argument = words[1];
+            command.x = static_cast<float>(x);
+            command.y = static_cast<float>(z);
         } else if (name == "release" || name == "dump" || name == "quit") {
             if (!expect(0)) return fail(name + " takes no argument");
             command.kind = name == "release" ? Kind::Release : name == "dump" ? Kind::Dump : Kind::Quit;

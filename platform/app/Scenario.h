@@ -7,6 +7,9 @@
 //   press X Y         the primary pointer goes down at (X, Y), 0..1 from the top left
 //   move X Y          the held pointer moves
 //   release           the pointer goes up
+//   walkto PATH X Z   hold the pointer and steer it, frame by frame, toward where the point
+//                     (X, 0, Z) shows on screen until the object at PATH stands within 0.35
+//                     of it (on the ground), then release; fails past 30 s of game time
 //   key NAME          a key is pressed this frame and released the next
 //   click PATH        tap the UI button at PATH as a finger would
 //   raise EVENT       raise one of the game's events by name
@@ -25,12 +28,26 @@
 namespace platform {
 
 struct ScenarioCommand {
-    enum class Kind { Wait, Press, Move, Release, Key, Click, Raise, Probe, Dump, Pref, Screenshot, Quit };
+    enum class Kind {
+        Wait,
+        Press,
+        Move,
+        Release,
+        WalkTo,
+        Key,
+        Click,
+        Raise,
+        Probe,
+        Dump,
+        Pref,
+        Screenshot,
+        Quit
+    };
     Kind kind;
     int line = 0;
     double number = 0;    // wait seconds
-    float x = 0, y = 0;   // press, move
-    std::string argument; // key name, path, event, file; the preference's key
+    float x = 0, y = 0;   // press, move; walkto: the target's world x and z
+    std::string argument; // key name, path, event, file; the preference's key; walkto's walker
     std::string value;    // pref: the value as written
     enum class PrefType { Int, Float, String } prefType = PrefType::Int;
 };

@@ -42,6 +42,16 @@ public:
 private:
     Status Fail(const ScenarioCommand& command, const std::string& why);
     void Run(const ScenarioCommand& command, Engine& engine);
+    /// One frame of a `walkto`: true once the walker has arrived (the pointer is released).
+    bool SteerWalk(Engine& engine);
+
+    // A walkto under way: its command, the finger's anchor, whether the finger is down yet,
+    // and the game time it gives up at.
+    struct Walk {
+        const ScenarioCommand* command = nullptr;
+        bool pressed = false;
+        double giveUpAt = 0;
+    };
 
     static std::map<std::string, std::function<void()>>& Events();
 
@@ -51,6 +61,7 @@ private:
     std::ostream& out_;
     std::size_t next_ = 0;
     double waitUntil_ = -1;
+    Walk walk_;
     Status status_ = Status::Running;
 };
 

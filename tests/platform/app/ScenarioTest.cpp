@@ -7,6 +7,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneList.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "tests/support/ScenarioRun.h"
 
 using namespace platform;
@@ -45,6 +49,10 @@ TEST(Scenario, RejectsBadLinesWithTheirNumber) {
          "walk.txt:1: pref TotalCoin: '99999999999' is not a 32-bit integer"},
         {"pref TotalCoin int 12x\n", "walk.txt:1: pref TotalCoin: '12x' is not a 32-bit integer"},
         {"pref CharacterSpeed float nan\n", "walk.txt:1: pref CharacterSpeed: 'nan' is not a finite number"},
+        {"walkto Character 1\n",
+         "walk.txt:1: walkto needs PATH X Z (a path without spaces and two finite numbers)"},
+        {"walkto Character 1 nan\n",
+         "walk.txt:1: walkto needs PATH X Z (a path without spaces and two finite numbers)"},
     };
     for (auto [text, error] : cases) {
         auto parsed = ParseScenario(text, "walk.txt");
@@ -124,6 +132,67 @@ TEST(ScenarioRunner, AFailedProbeSaysWhichSegmentNamedNothing) {
                               "'#99999999999999999999999' is past the last child of 'Root' (there are 1)",
                               LogLevel::Error))
         << Log::Lines().back().text;
+}
+
+namespace {
+
+// Walks like a character on a floating stick: the drag from where the finger landed is the
+// direction, screen up being +z under the camera that looks straight down.
+struct StickWalker : Component {
+    Vector2 anchor{};
+    void Update() override {
+        if (Input::GetPointerDown()) {
+            anchor = Input::pointerPosition();
+        }
+        if (!Input::GetPointer()) return;
+        const Vector2 drag = Input::pointerPosition() - anchor;
+        if (glm::length(drag) < 1) return;
+        const Vector2 way = glm::normalize(drag) * (6 * Time::deltaTime);
+        transform().SetPosition(transform().position() + Vector3{way.x, 0, -way.y});
+    }
+};
+
+GameContent WalkBuild() {
+    return {.addScenes = [](SceneList& list) {
+        list.Add("Yard", [](Scene& scene) {
+            auto& eye = scene.CreateObject("Eye");
+            eye.SetTag("MainCamera");
+            eye.transform().SetPosition({0, 20, 0});
+            eye.transform().LookAt({0, 0, 0}, {0, 0, 1});
+            eye.AddComponent<Camera>();
+            scene.CreateObject("Walker").AddComponent<StickWalker>();
+        });
+    }};
+}
+
+} // namespace
+
+TEST(ScenarioRunner, WalktoSteersTheStickUntilTheWalkerArrivesThenLetsGo) {
+    Log::SetEcho(false);
+    Log::Clear();
+    // Two legs: the second starts from where the first stopped, and the probe after them runs
+    // only once the walker has arrived.
+    const auto run = testsupport::RunScenario(WalkBuild(), "wait 0.1\nwalkto Walker 3 4\nwalkto Walker -2 4\n"
+                                                           "probe Walker\nwait 0.5\nprobe Walker\n");
+    ASSERT_EQ(run.exitCode, 0) << (Log::Lines().empty() ? "" : Log::Lines().back().text);
+    const auto lines = run.Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    const auto at = lines[0]["position"];
+    EXPECT_NEAR(at[0].get<float>(), -2, 0.35f);
+    EXPECT_NEAR(at[2].get<float>(), 4, 0.35f);
+    EXPECT_EQ(lines[1]["position"], at) << "the finger is lifted on arrival, so the walker stops";
+}
+
+TEST(ScenarioRunner, AWalkThatCannotArriveFailsNamingWhereTheWalkerStands) {
+    Log::SetEcho(false);
+    Log::Clear();
+    // Nothing walks the eye, so it never gets there.
+    const auto run = testsupport::RunScenario(WalkBuild(), "walkto Eye 5 5\ndump\n");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.output.empty());
+    EXPECT_TRUE(Log::Contains(
+        "1: walkto: 'Eye' did not reach (5.00, 5.00) in 30.00 s; it stands at (0.00, 0.00)", LogLevel::Error))
+        << (Log::Lines().empty() ? "" : Log::Lines().back().text);
 }
 
 TEST(RunOptions, RefusesSecondsThatNeverEndARun) {
