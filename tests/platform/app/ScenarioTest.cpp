@@ -153,16 +153,18 @@ struct StickWalker : Component {
 };
 
 GameContent WalkBuild() {
-    return {.addScenes = [](SceneList& list) {
-        list.Add("Yard", [](Scene& scene) {
-            auto& eye = scene.CreateObject("Eye");
-            eye.SetTag("MainCamera");
-            eye.transform().SetPosition({0, 20, 0});
-            eye.transform().LookAt({0, 0, 0}, {0, 0, 1});
-            eye.AddComponent<Camera>();
-            scene.CreateObject("Walker").AddComponent<StickWalker>();
-        });
-    }};
+    return {.addScenes =
+                [](SceneList& list) {
+                    list.Add("Yard", [](Scene& scene) {
+                        auto& eye = scene.CreateObject("Eye");
+                        eye.SetTag("MainCamera");
+                        eye.transform().SetPosition({0, 20, 0});
+                        eye.transform().LookAt({0, 0, 0}, {0, 0, 1});
+                        eye.AddComponent<Camera>();
+                        scene.CreateObject("Walker").AddComponent<StickWalker>();
+                    });
+                },
+            .registerEvents = {}};
 }
 
 } // namespace
