@@ -27,11 +27,11 @@ struct Room {
 
 struct HousePlan {
     /// The house's name, also the level object's.
-    std::string_view name;
+    std::string_view name{};
     /// Price in the level choice.
     int levelMoney = 0;
     /// Centre of the footprint on the ground, and its size (x, z).
-    platform::Vector3 centre;
+    platform::Vector3 centre{};
     float width = 0;
     float depth = 0;
     /// Height of the outer walls.
@@ -40,7 +40,7 @@ struct HousePlan {
     float doorX = 0;
     float doorWidth = 0;
     /// The rooms, west to east; they tile the footprint.
-    std::span<const Room> rooms;
+    std::span<const Room> rooms{};
 
     /// Quest goals: each equals exactly what the level holds.
     int trashPieces = 0;
@@ -56,8 +56,8 @@ struct HousePlan {
 
     /// Captions in play order: grass, trash, floor, wall, furniture, [vacuum], [cleaning],
     /// auction (the ones a level lacks are empty).
-    std::string_view grassCaption, trashCaption, floorCaption, wallCaption, furnitureCaption, vacuumCaption,
-        cleaningCaption, auctionCaption;
+    std::string_view grassCaption{}, trashCaption{}, floorCaption{}, wallCaption{};
+    std::string_view furnitureCaption{}, vacuumCaption{}, cleaningCaption{}, auctionCaption{};
 };
 
 /// The house levels of the first chapter, in play order (item 0 is the tutorial cottage).
