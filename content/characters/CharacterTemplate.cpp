@@ -163,7 +163,8 @@ SceneObject& Confetti(Transform& root) {
 platform::Template CharacterTemplate(SceneObject* startPoint) {
     platform::Ref<SceneObject> start = startPoint;
     return {.name = "Character", .build = [start](SceneObject& root) {
-                root.SetTag("Player");
+                // The box that stays on once the mower is put away is what the house's triggers meet.
+                root.SetTag("Mower");
                 // The character walks on level ground: nothing the solver does may lift, sink or tip it.
                 root.AddComponent<platform::Rigidbody>(
                     {.mass = 1,

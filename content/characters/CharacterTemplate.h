@@ -4,7 +4,8 @@
 // the effects it plays.
 //
 // Hierarchy (what the character's behaviour relies on):
-//   Character                 tag "Player"; body, own box collider (off while mowing),
+//   Character                 tag "Mower" (its box is what the house's triggers meet once the
+//                             mower is away); body, own box collider (off while mowing),
 //                             CharacterController, ArmIK
 //     0 ModelHolder           turns toward the walking direction
 //         0..3 Model0..3      the variants (see CharacterModel.h)

@@ -1,5 +1,6 @@
 #include "content/hud/HudCanvas.h"
 
+#include "_Behavioral/MoneyUi.h"
 #include "_Behavioral/PlayerStats.h"
 #include "_Managers/UIManager.h"
 #include "content/hud/HudArt.h"
@@ -9,6 +10,7 @@
 #include "content/hud/HudWidgets.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -54,6 +56,8 @@ void BuildAlwaysOn(SceneObject& layer, UIManager& manager) {
 
     SceneObject& counters = Band(layer, "Counters", Edge::Top);
     manager.moneyText = &Counter(counters, "Money", {-290, kTop - 92}, true);
+    // Where the coins of a sale fly to.
+    manager.moneyText->transform().parent()->object().AddComponent<MoneyUi>();
     manager.diamondText = &Counter(counters, "Diamonds", {290, kTop - 92}, false);
 }
 

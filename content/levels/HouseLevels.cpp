@@ -83,7 +83,8 @@ std::vector<LevelItems> HouseLevelItems() {
                          .floorNumber = static_cast<float>(plan.floorPieces),
                          .wallNumber = static_cast<float>(plan.wallPieces),
                          .furnitureNumber = static_cast<float>(plan.furniturePieces),
-                         .trashCounter = static_cast<float>(plan.trashPieces)});
+                         .trashCounter = static_cast<float>(plan.trashPieces),
+                         .levelMoney = plan.levelMoney});
     }
     return items;
 }
