@@ -65,7 +65,7 @@ Card BuildCard(SceneObject& panel, std::size_t i, std::size_t count, int amount,
     hud::Label(card, "Title", TitleOf(i, count), {0, 350}, {640, 90}, 56, palette::kInk); // #1
     Paddle(card, 12 + 7 * static_cast<int>(i));                                           // #2
     hud::Label(card, "Caption", "A bidder offers", {0, 40}, {640, 70}, 44, kCaption);     // #3
-    platform::Image& amountPlate = hud::Plate(card, "Amount", kAmountAt, {560, 170}, palette::kShade, 60);
+    platform::Image& amountPlate = hud::Plate(card, "Amount", kAmountAt, {560, 170}, palette::kInk, 60);
     SceneObject& holder = hud::Group(amountPlate.object(), "Holder");          // #4/#0
     hud::Label(holder, "Value", "", {30, 0}, {440, 160}, 104, palette::kCoin); // #4/#0/#0
     hud::CoinIcon(holder, "Coin", {-200, 0}, 100);
