@@ -37,7 +37,8 @@ using platform::Vector3;
 namespace renovation {
 namespace {
 
-constexpr int kLayerIndex = 13;
+// Its own layer: 12 is the grass ground's and 13 the merge grid's cells, both in the game scene.
+constexpr int kLayerIndex = 14;
 constexpr const char* kLayer = "FortuneView";
 // View units per world unit: the panel is laid out in "pixels" and the wheel group rises 200
 // of them while it spins.
