@@ -93,10 +93,10 @@ SceneObject& BuildBidder(Transform& parent, int index, platform::Vector3 at, Sce
     Transform& shoulder = Group(model, "PaddleArm", {0.34f, 1.45f, 0}).transform();
     Part(PrimitiveType::Cube, "Arm", look.coat, shoulder, {0, -0.27f, 0}, {0.13f, 0.55f, 0.15f});
     Part(PrimitiveType::Cylinder, "Handle", kHandle, shoulder, {0, -0.62f, 0.06f}, {0.05f, 0.18f, 0.05f});
-    // The paddle faces the stage (the figure's forward) when raised.
+    // The white face stands out of the red rim on both sides, so the paddle reads from anywhere.
     Part(PrimitiveType::Cylinder, "Paddle", kPaddleRim, shoulder, {0, -0.95f, 0.06f}, {0.42f, 0.02f, 0.42f},
          {90, 0, 0});
-    Part(PrimitiveType::Cylinder, "Face", kPaddle, shoulder, {0, -0.95f, 0.04f}, {0.34f, 0.03f, 0.34f},
+    Part(PrimitiveType::Cylinder, "Face", kPaddle, shoulder, {0, -0.95f, 0.06f}, {0.34f, 0.03f, 0.34f},
          {90, 0, 0});
     auto& rig = model.object().AddChild("Rig");
     auto& animator = rig.AddComponent<platform::Animator>(BidderController());

@@ -8,6 +8,7 @@
 #include "content/art/Parts.h"
 #include "content/hud/HudArt.h"
 #include "content/hud/HudWidgets.h"
+#include "content/renovation/AuctionBatch.h"
 #include "content/renovation/AuctionBidder.h"
 #include "content/renovation/AuctionOffers.h"
 #include "platform/core/SceneObject.h"
@@ -145,6 +146,8 @@ QuestManager& BuildAuctionQuest(HouseBuild& build, platform::SceneObject& questO
         BuildBidder(bidders.transform(), index++, place.from, spot);
     }
     bidders.SetActive(false);
+    // The table arrives 1.2 s after the auction shows and the last bidder at most 2.7 s later.
+    auction.AddComponent<AuctionBatch>().settleTime = 4.2f;
     auction.SetActive(false);
 
     auto& sale = salePoint.AddComponent<AuctionSale>();
