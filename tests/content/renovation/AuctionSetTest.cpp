@@ -2,7 +2,9 @@
 // house 0 sold from the sale point to the next house's load.
 
 #include <glm/geometric.hpp>
+#include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "../GardenSceneFixture.h"
@@ -17,10 +19,13 @@
 #include "content/levels/HouseLevels.h"
 #include "content/levels/HousePlan.h"
 #include "platform/anim/Animator.h"
+#include "platform/app/Scenario.h"
+#include "platform/app/ScenarioRunner.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Template.h"
+#include "platform/input/InputSystem.h"
 #include "platform/store/Preferences.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -148,6 +153,38 @@ TEST_F(AuctionSetTest, SellingHouseZeroPaysTheOfferAndTheNextLevelButtonLoadsHou
     engine.Frame();
     EXPECT_NE(Root("Farmhouse"), nullptr);
     EXPECT_EQ(Preferences::GetInt("TotalCoin"), before + 6000 - 2500) << "nothing charged twice";
+}
+
+// A player reaches the ring from the porch, round the solid stage and between the bidders, with
+// the joystick. The last step is a plain drag: the ring takes the input as soon as the character
+// touches it, so a walk aimed at its middle never arrives.
+TEST_F(AuctionSetTest, TheCharacterWalksFromThePorchRoundTheStageOntoTheSaleRing) {
+    engine.RunFor(1.0);
+    auto* character = platform::FindObjectOfType<CharacterController>();
+    auto* auction =
+        dynamic_cast<AuctionQuest*>(Root("Cottage")->GetComponent<LevelQuests>()->quests.back().get());
+    ASSERT_NE(auction, nullptr);
+    character->FinishGrassQuest();
+    auction->StartQuest();
+    engine.RunFor(4.5);
+    character->transform().SetPosition({-8, 0, 28});
+
+    auto parsed = platform::ParseScenario("walkto Character -4.2 27\n"
+                                          "walkto Character -4.2 22.4\n"
+                                          "walkto Character -5.9 21.6\n"
+                                          "press 0.5 0.6\nmove 0.3 0.6\nwait 1\nrelease\nwait 0.5\n",
+                                          "sale.txt");
+    ASSERT_TRUE(std::holds_alternative<platform::Scenario>(parsed)) << std::get<std::string>(parsed);
+    std::ostringstream out;
+    platform::ScenarioRunner runner(std::get<platform::Scenario>(parsed),
+                                    engine.FindModule<platform::InputSystem>(), out);
+    while (runner.Advance(engine) == platform::ScenarioRunner::Status::Running)
+        engine.Frame();
+    ASSERT_EQ(runner.status(), platform::ScenarioRunner::Status::Finished)
+        << (platform::Log::Lines().empty() ? "" : platform::Log::Lines().back().text);
+    EXPECT_FALSE(character->inputOpen);
+    EXPECT_NEAR(platform::Scene::Active()->FindPath("AuctionOffers/OfferUi")->transform().localScale().x,
+                1.4f, 1e-4f);
 }
 
 } // namespace
