@@ -1,5 +1,6 @@
 #include "content/scenes/GameScene.h"
 
+#include "_Behavioral/AITransformPointRefferer.h"
 #include "_Managers/CLEventManager.h"
 #include "_Managers/ConstantContainer.h"
 #include "_Managers/GameManager.h"
@@ -13,6 +14,7 @@
 #include "content/hud/HudCanvas.h"
 #include "content/levels/HouseLevels.h"
 #include "content/merge/MergeGrid.h"
+#include "content/scenes/ChapterDirector.h"
 #include "content/scenes/GardenPlay.h"
 #include "content/scenes/GardenScenery.h"
 #include "content/scenes/GardenStage.h"
@@ -36,8 +38,13 @@ void BuildGameScene(platform::Scene& scene) {
 
     BuildGardenScenery(scene);
     BuildStations(scene);
-    BuildGardenPlay(scene, BuildGardenStage(scene));
+    const GardenStage stage = BuildGardenStage(scene);
+    BuildGardenPlay(scene, stage);
     BuildHud(scene);
     BuildGameSounds(scene);
     BuildMergeGrid(scene);
+    // Last, so that every stage and the stats are there when it picks the stage to show.
+    auto& director = scene.CreateObject("ChapterDirector").AddComponent<ChapterDirector>();
+    director.waypointGroups = stage.waypointGroups;
+    director.pointRefferer = platform::FindObjectOfType<AITransformPointRefferer>();
 }

@@ -8,7 +8,6 @@
 #include "content/art/GeneratedSprites.h"
 #include "content/characters/CharacterTemplate.h"
 #include "content/props/Helpers.h"
-#include "content/props/ReturningHelpers.h"
 #include "content/scenes/GardenStage.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -100,9 +99,11 @@ void BuildGardenPlay(platform::Scene& scene, const GardenStage& stage) {
     auto& statsObject = scene.CreateObject("PlayerStats");
     auto& stats = statsObject.AddComponent<PlayerStats>();
     DesignerValues(stats);
-    statsObject.AddComponent<ReturningHelpers>();
     for (platform::SceneObject* root : stage.stages)
         stats.environments.emplace_back(root);
+    for (platform::Transform* anchor : stage.grassAnchors)
+        stats.grassAreaHolders.emplace_back(anchor);
+    if (stage.grassInteractionArea) stats.grassInteractionArea = stage.grassInteractionArea->transform();
 
     auto& character =
         platform::Instantiate(CharacterTemplate(stage.startPoint), stage.startPoint->transform().position(),

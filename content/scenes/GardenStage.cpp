@@ -1,6 +1,9 @@
 #include "content/scenes/GardenStage.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "Garden/Scripts/AreaDataHolder.h"
 #include "Garden/Scripts/GrassPatchActivator.h"
@@ -13,6 +16,7 @@
 #include "content/art/Parts.h"
 #include "content/props/MoneyBundles.h"
 #include "content/props/TriggerSwitch.h"
+#include "content/scenes/GardenStageLooks.h"
 #include "content/scenes/GardenWaypoints.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -30,10 +34,7 @@
 #include "platform/render/Terrain.h"
 #include "platform/render/TerrainData.h"
 
-using art::Part;
 using platform::Color;
-using platform::Primitives;
-using platform::PrimitiveType;
 using platform::SceneObject;
 using platform::Transform;
 using platform::Vector3;
@@ -54,14 +55,62 @@ constexpr float kAreaStartZ = -4;
 constexpr int kAreas = 3;
 constexpr int kTexelsPerUnit = 64; // a multiple of 8 per side whatever the patch's size in units
 constexpr int kTurnersAcross = 4, kTurnersDeep = 4;
-constexpr float kGrassHeight = 0.42f;
+constexpr float kBedCentre = (kPatchDepth + kBedGap) * 0.5f;
 
-constexpr Color kStone{0.78f, 0.76f, 0.72f, 1};
-constexpr Color kPetals[] = {{0.98f, 0.45f, 0.55f, 1}, {0.99f, 0.85f, 0.30f, 1}, {0.70f, 0.55f, 0.95f, 1}};
-constexpr Color kLeaves{0.28f, 0.55f, 0.25f, 1};
-// Each area's grass a little tougher and a little darker than the one before it.
-constexpr Color kLawnColours[] = {
-    {0.40f, 0.72f, 0.26f, 1}, {0.33f, 0.64f, 0.24f, 1}, {0.27f, 0.56f, 0.22f, 1}};
+struct GardenDesign {
+    BundleKind bale;
+    float grassPower;
+    Color lawn;
+};
+
+// A gem lies in a bed's grass, between its two rows of bale spots.
+struct GemPlace {
+    int garden;
+    int bed; // 0 front, 1 back
+    float x; // from the lawn's centre line
+};
+
+struct StageDesign {
+    const char* name;
+    StageLook look;
+    GardenDesign gardens[kAreas];
+    float cutCounter; // the share of a patch that pays one bale
+    float grassHeight;
+    Color gateWood;
+    std::vector<GemPlace> gems;
+};
+
+// Each garden's grass a little tougher and a little darker than the one before it, and each
+// stage's tougher than the last: the toughest pays the best bales.
+const StageDesign kStages[] = {
+    {"FrontLawn",
+     StageLook::FlowerBorders,
+     {{BundleKind::GreenDollar, 1.5f, {0.40f, 0.72f, 0.26f, 1}},
+      {BundleKind::GreenDollar, 2.5f, {0.33f, 0.64f, 0.24f, 1}},
+      {BundleKind::Gold, 3.5f, {0.27f, 0.56f, 0.22f, 1}}},
+     0.05f,
+     0.42f,
+     {0.62f, 0.42f, 0.26f, 1},
+     {{0, 1, -3}, {1, 0, 3}, {2, 1, -4}}},
+    {"Meadow",
+     StageLook::Meadow,
+     {{BundleKind::GreenDollar, 2.5f, {0.50f, 0.74f, 0.28f, 1}},
+      {BundleKind::Gold, 3.5f, {0.52f, 0.68f, 0.24f, 1}},
+      {BundleKind::Gold, 4.5f, {0.54f, 0.62f, 0.20f, 1}}},
+     0.05f,
+     0.62f,
+     {0.35f, 0.52f, 0.72f, 1},
+     {{0, 0, 2}, {0, 1, -4}, {1, 1, 4}, {2, 0, -2}, {2, 1, 3}}},
+    {"Orchard",
+     StageLook::Orchard,
+     {{BundleKind::Gold, 3.5f, {0.30f, 0.62f, 0.36f, 1}},
+      {BundleKind::Gold, 4.5f, {0.25f, 0.55f, 0.33f, 1}},
+      {BundleKind::Gem, 5.5f, {0.21f, 0.48f, 0.31f, 1}}},
+     0.04f,
+     0.5f,
+     {0.55f, 0.22f, 0.20f, 1},
+     {{0, 0, -4}, {0, 1, 3}, {1, 0, 1}, {1, 1, -3}, {2, 0, 4}, {2, 1, -1}, {2, 1, 4.5f}}},
+};
 
 // The layer the terrain thinning's ray looks for; low indices stay free for the merge grid's
 // cells and the other layers the engine's own examples name.
@@ -70,15 +119,16 @@ constexpr int kGrassLayerIndex = 12;
 
 // A patch is a unit plane stretched to its size, so the grass, the trigger and the mask's
 // mapping all follow the object's scale.
-SceneObject& Patch(Transform& garden, const char* name, float z, Color colour, Transform& spots,
-                   float cutCounter, const platform::Template& bundle) {
+SceneObject& Patch(Transform& garden, const char* name, float z, const StageDesign& stage,
+                   const GardenDesign& design, Transform& spots) {
     auto& patch = garden.object().AddChild(name);
     patch.transform().SetLocalPosition({0, 0.01f, z});
     patch.transform().SetLocalScale({kAreaWidth, 1, kPatchDepth});
     patch.AddComponent<platform::MeshFilter>(platform::PrimitiveMesh::Plane(1, 8));
-    auto lawn = platform::Material::Create(
-        {.name = std::string("Lawn ") + name, .shader = GrassShader::Register().name(), .color = colour});
-    lawn->SetFloat(GrassShader::kHeight, kGrassHeight);
+    auto lawn = platform::Material::Create({.name = std::string(stage.name) + " " + name,
+                                            .shader = GrassShader::Register().name(),
+                                            .color = design.lawn});
+    lawn->SetFloat(GrassShader::kHeight, stage.grassHeight);
     auto& renderer = patch.AddComponent<platform::MeshRenderer>(lawn);
     patch.AddComponent<platform::BoxCollider>({.center = {0, 1, 0}, .size = {1, 2, 1}, .isTrigger = true});
     auto& activator = patch.AddComponent<GrassPatchActivator>();
@@ -87,10 +137,10 @@ SceneObject& Patch(Transform& garden, const char* name, float z, Color colour, T
                                                     .width = static_cast<int>(kAreaWidth) * kTexelsPerUnit,
                                                     .height = static_cast<int>(kPatchDepth) * kTexelsPerUnit,
                                                     .format = platform::TextureFormat::R8});
-    activator.grass = bundle;
+    activator.grass = MoneyBundle(design.bale);
     auto& checker = patch.AddComponent<PercentageChecker>();
     checker._meshRenderer = &renderer;
-    checker.cutCounter = cutCounter;
+    checker.cutCounter = stage.cutCounter;
     checker.baseTransformPoint = &spots;
     return patch;
 }
@@ -98,37 +148,17 @@ SceneObject& Patch(Transform& garden, const char* name, float z, Color colour, T
 // Where the bales of an area line up: on each bed, one spot for every bale the bed can pay,
 // in two rows from the bed's east end (nearest the bank) westward, so bales never pile up on
 // one spot and the first ones are the closest to carry in.
-constexpr int kSpotsPerBed = 24;
+constexpr int kMinSpotsPerBed = 24;
 
-Transform& BedSpots(Transform& spots, const char* name, float bedZ) {
+Transform& BedSpots(Transform& spots, const char* name, float bedZ, float cutCounter) {
     auto& bed = spots.object().AddChild(name);
-    for (int i = 0; i < kSpotsPerBed; ++i) {
-        const float x = kAreaWidth * 0.5f - 0.8f - 0.95f * static_cast<float>(i / 2);
+    const int count = std::max(kMinSpotsPerBed, static_cast<int>(std::ceil(1.0f / cutCounter)));
+    for (int i = 0; i < count; ++i) {
+        const float x = kAreaWidth * 0.5f - 0.8f - 0.9f * static_cast<float>(i / 2);
         const float z = bedZ + (i % 2 == 0 ? -1.0f : 1.0f);
         bed.AddChild("Spot" + std::to_string(i)).transform().SetLocalPosition({x, 0.25f, z});
     }
     return bed.transform();
-}
-
-void Border(Transform& garden, int seed) {
-    auto& border = garden.object().AddChild("Border");
-    for (int i = 0; i < 8; ++i) {
-        const float x = kAreaWidth * ((static_cast<float>(i) + 0.5f) / 8 - 0.5f);
-        Part(PrimitiveType::Cylinder, "Stone", kStone, border.transform(), {x, 0.02f, 0},
-             {0.8f, 0.04f, 0.7f});
-    }
-    const float half = kAreaWidth * 0.5f;
-    for (int i = 0; i < 13; ++i) {
-        for (float side : {-1.0f, 1.0f}) {
-            const float z = -kAreaDepth * 0.5f + 0.3f + static_cast<float>(i) * 0.62f;
-            auto& flower = border.AddChild("Flower");
-            flower.transform().SetLocalPosition({side * (half + 0.4f), 0, z});
-            Part(PrimitiveType::Cylinder, "Stem", kLeaves, flower.transform(), {0, 0.2f, 0},
-                 {0.06f, 0.4f, 0.06f});
-            Part(PrimitiveType::Sphere, "Bloom", kPetals[(i + seed + (side > 0)) % 3], flower.transform(),
-                 {0, 0.45f, 0}, Vector3(0.26f));
-        }
-    }
 }
 
 void Turners(Transform& garden) {
@@ -140,7 +170,7 @@ void Turners(Transform& garden) {
             const float bed = row < kTurnersDeep / 2 ? -1.0f : 1.0f;
             const float inBed =
                 (static_cast<float>(row % (kTurnersDeep / 2)) + 0.5f) / (kTurnersDeep / 2) - 0.5f;
-            const float z = bed * (kPatchDepth + kBedGap) * 0.5f + inBed * kPatchDepth;
+            const float z = bed * kBedCentre + inBed * kPatchDepth;
             turner.transform().SetLocalPosition({x, 0, z});
             turner.AddComponent<platform::BoxCollider>(
                 {.center = {0, 0.5f, 0}, .size = {1.2f, 1, 1.2f}, .isTrigger = true});
@@ -149,53 +179,52 @@ void Turners(Transform& garden) {
     }
 }
 
-SceneObject& Garden(Transform& stage, int index) {
-    auto& garden = stage.object().AddChild("Garden" + std::to_string(index + 1));
-    garden.transform().SetLocalPosition(
-        {kLawnX, 0, kAreaStartZ + kAreaDepth * 0.5f + static_cast<float>(index) * (kAreaDepth + kAreaGap)});
+float GardenZ(int index) {
+    return kAreaStartZ + kAreaDepth * 0.5f + static_cast<float>(index) * (kAreaDepth + kAreaGap);
+}
 
-    auto& area = garden.AddChild("Area");
+SceneObject& Garden(Transform& stage, const StageDesign& design, int index) {
+    const GardenDesign& garden = design.gardens[index];
+    auto& root = stage.object().AddChild("Garden" + std::to_string(index + 1));
+    root.transform().SetLocalPosition({kLawnX, 0, GardenZ(index)});
+
+    auto& area = root.AddChild("Area");
     area.AddComponent<platform::BoxCollider>(
         {.center = {0, 1, 0}, .size = {kAreaWidth, 2, kAreaDepth}, .isTrigger = true});
     auto& data = area.AddComponent<AreaDataHolder>();
     data.particleNumber = index;
-    data.grassPower = 1.5f + static_cast<float>(index);
+    data.grassPower = garden.grassPower;
     // Never shared: a second worker in an area draws random waypoints there and gets stuck.
     data.canWorkMoreThanOnce = false;
 
     // Children in order: Area, PatchFront, PatchBack, Spots, Border, turners; Spots is made first so
     // the patches can point at it, then moved into its place.
-    auto& spots = garden.AddChild("Spots");
-    const float bedCentre = (kPatchDepth + kBedGap) * 0.5f;
-    Transform& frontSpots = BedSpots(spots.transform(), "Front", -bedCentre);
-    Transform& backSpots = BedSpots(spots.transform(), "Back", bedCentre);
-    const Color colour = kLawnColours[index % 3];
-    const float share = 0.05f; // one bale per twentieth of a patch: about one a pass
-    // The first two areas pay green bales, the toughest one gold.
-    const platform::Template bundle = MoneyBundle(index < 2 ? BundleKind::GreenDollar : BundleKind::Gold);
-    Patch(garden.transform(), "PatchFront", -bedCentre, colour, frontSpots, share, bundle);
-    Patch(garden.transform(), "PatchBack", bedCentre, colour, backSpots, share, bundle);
+    auto& spots = root.AddChild("Spots");
+    Transform& frontSpots = BedSpots(spots.transform(), "Front", -kBedCentre, design.cutCounter);
+    Transform& backSpots = BedSpots(spots.transform(), "Back", kBedCentre, design.cutCounter);
+    Patch(root.transform(), "PatchFront", -kBedCentre, design, garden, frontSpots);
+    Patch(root.transform(), "PatchBack", kBedCentre, design, garden, backSpots);
     spots.transform().SetSiblingIndex(3);
     data.transforPoint = &spots;
-    Border(garden.transform(), index);
-    Turners(garden.transform());
-    return garden;
+    StageBorder(root.transform(), design.look, index, kAreaWidth, kAreaDepth);
+    Turners(root.transform());
+    return root;
 }
 
-// Gems lie in the grass of the beds, between the bale rows, one in each area.
-void Gems(Transform& stage) {
+void Gems(Transform& stage, const StageDesign& design) {
     auto& gems = stage.object().AddChild("Gems");
-    for (const Vector3 at : {Vector3{-11, 0, 3.3f}, Vector3{-5, 0, 9.3f}, Vector3{-12, 0, 24.5f}}) {
+    for (const GemPlace& place : design.gems) {
         auto& gem = platform::Instantiate(GemPickup(), &gems.transform());
-        gem.transform().SetPosition(at);
+        const float bed = place.bed == 0 ? -kBedCentre : kBedCentre;
+        gem.transform().SetPosition({kLawnX + place.x, 0, GardenZ(place.garden) + bed});
     }
 }
 
 // Terrain grass beside the lawn; the terrain lies at the world origin, as the thinning expects.
-SceneObject& Meadow(platform::Scene& scene, Transform& stage) {
+SceneObject& Meadow(platform::Scene& scene) {
     if (platform::Layers::NameToLayer(kGrassLayer) < 0)
         platform::Layers::Define(kGrassLayerIndex, kGrassLayer);
-    auto& meadow = stage.object().AddChild("Meadow");
+    auto& meadow = scene.CreateObject("Meadow");
     auto data = platform::TerrainData::Create();
     data->SetSize({8, 2, 12});
     data->SetDetailResolution(32, 48, 1);
@@ -211,34 +240,77 @@ SceneObject& Meadow(platform::Scene& scene, Transform& stage) {
     bend.checkDistance = 1.5f;
     bend.grassLayer = platform::LayerMask::GetMask({kGrassLayer});
     sensor.AddComponent<TriggerSwitch>().target = &bend;
-    (void)scene;
     return meadow;
+}
+
+Transform& Anchor(SceneObject& stage, Vector3 at) {
+    auto& anchor = stage.AddChild("GrassAnchor");
+    anchor.transform().SetPosition(at);
+    return anchor.transform();
+}
+
+SceneObject& EndLevelPoint(SceneObject& stage, Vector3 at) {
+    auto& point = stage.AddChild("EndLevelPoint");
+    point.transform().SetPosition(at);
+    return point;
+}
+
+// The way in: where the character starts, the car's way along the street outside the front
+// fence, and where it stops at the gate for each stage (the stages share the front yard, so
+// they share the gate).
+void Entry(platform::Scene& scene, GardenStage& stage) {
+    auto& entry = scene.CreateObject("Stage0");
+    auto& start = entry.AddChild("StartPoint");
+    start.transform().SetPosition({kLawnX, 0, kAreaStartZ - 1.6f});
+    stage.startPoint = &start;
+    auto& path = entry.AddChild("CarPath");
+    for (float x : {14.0f, 6.0f, -2.0f, kLawnX})
+        path.AddChild("Point").transform().SetPosition({x, 0, -13.5f});
+    auto& stops = entry.AddChild("EntranceStops");
+    for (int level = 1; level <= kAreas; ++level)
+        stops.AddChild("EntranceStop" + std::to_string(level)).transform().SetPosition({kLawnX, 0, -13.5f});
+    stage.stages.push_back(&entry);
+    stage.grassAnchors.push_back(&Anchor(entry, {kLawnX, 0, -8}));
+    stage.waypointGroups.emplace_back();
+    // The front gate's wings are the scenery's; the guide leads to the path just inside it.
+    auto wing = [&scene](const char* name) { return scene.FindPath(std::string("Garden/") + name); };
+    stage.exitGates.push_back({.rightGate = wing("GateWingRight"), .leftGate = wing("GateWingLeft")});
+    stage.endLevelPoints.push_back(&EndLevelPoint(entry, {kLawnX, 0, -9.5f}));
 }
 
 } // namespace
 
 GardenStage BuildGardenStage(platform::Scene& scene) {
     GardenStage stage;
-    // The garden counter ("CurrentLevel") is 1 from the first game scene on, so stage lists
-    // start with the gate the character comes in by: it holds the start point, nothing to mow.
-    auto& gate = scene.CreateObject("Stage0");
-    auto& root = scene.CreateObject("Stage1");
-    stage.stages = {&gate, &root};
-
     auto& refferer = scene.CreateObject("WaypointRegistry").AddComponent<AITransformPointRefferer>();
-    GardenTransforms level;
-    for (int i = 0; i < kAreas; ++i)
-        level.gardens.push_back(&Garden(root.transform(), i));
-    refferer.gardenTransforms = {GardenTransforms{}, level};
-    refferer.transformPoints = LayGardenWaypoints(level.gardens);
+    Entry(scene, stage);
+    refferer.gardenTransforms.emplace_back();
+    int number = 1;
+    for (const StageDesign& design : kStages) {
+        auto& root = scene.CreateObject("Stage" + std::to_string(number++));
+        GardenTransforms level;
+        for (int i = 0; i < kAreas; ++i)
+            level.gardens.push_back(&Garden(root.transform(), design, i));
+        StageSurroundings(root.transform(), design.look);
+        // The borders' stones, flowers and trees stay put: one draw per colour for the whole
+        // stage. The gems, made after, turn and get picked up, and the gate's wings swing, so
+        // they stay out of it.
+        platform::StaticBatch::Combine(root);
+        Gems(root.transform(), design);
+        const StageExitGate gate = ExitGate(root.transform(), design.gateWood);
+        stage.stages.push_back(&root);
+        stage.grassAnchors.push_back(&Anchor(root, {kLawnX, 0, GardenZ(1)}));
+        stage.waypointGroups.push_back(LayGardenWaypoints(level.gardens));
+        stage.exitGates.push_back(gate);
+        stage.endLevelPoints.push_back(&EndLevelPoint(root, {-15, 0, 21}));
+        refferer.gardenTransforms.push_back(std::move(level));
+    }
+    // The workers tour the first lawn until the chapter director says which stage is on.
+    refferer.transformPoints = stage.waypointGroups[1];
 
-    auto& start = gate.AddChild("StartPoint");
-    start.transform().SetPosition({kLawnX, 0, kAreaStartZ - 1.6f});
-    stage.startPoint = &start;
-    stage.meadow = &Meadow(scene, root.transform());
-    // The borders' stones and flowers stay put: one draw per colour for the whole stage. The
-    // gems, made after, turn and get picked up, so they stay out of it.
-    platform::StaticBatch::Combine(root);
-    Gems(root.transform());
+    stage.meadow = &Meadow(scene);
+    auto& area = scene.CreateObject("GrassInteractionArea");
+    area.transform().SetPosition(stage.grassAnchors[1]->position());
+    stage.grassInteractionArea = &area;
     return stage;
 }
