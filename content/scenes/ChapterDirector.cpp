@@ -20,9 +20,10 @@ int ChapterDirector::StageFor(int stored, int count) {
     return stored;
 }
 
-void ChapterDirector::Awake() {
-    const PlayerStats* stats = PlayerStats::instance.get();
-    const int count = stats ? static_cast<int>(stats->environments.size()) : 0;
+void ChapterDirector::Awake() { ShowStoredStage(); }
+
+void ChapterDirector::ShowStoredStage() {
+    const int count = StageCount();
     const int stored = platform::Preferences::GetInt("CurrentLevel", 0);
     const int level = StageFor(stored, count);
     if (stored != 0 && stored != level) {
@@ -31,6 +32,11 @@ void ChapterDirector::Awake() {
                                "); the first lawn is shown");
     }
     ShowStage(level);
+}
+
+int ChapterDirector::StageCount() {
+    const PlayerStats* stats = PlayerStats::instance.get();
+    return stats ? static_cast<int>(stats->environments.size()) : 0;
 }
 
 void ChapterDirector::ShowStage(int level) {
@@ -55,6 +61,9 @@ void ChapterDirector::ShowStage(int level) {
 }
 
 void ChapterDirector::Start() {
+    // A save written after the scene was built and before its first frame (a scenario's seed)
+    // is the one the load plays.
+    if (StageFor(platform::Preferences::GetInt("CurrentLevel", 0), StageCount()) != shown_) ShowStoredStage();
     // The opening guide runs until it has first pointed at the upgrade station.
     if (SceneSystem* flow = SceneSystem::instance.get()) {
         const bool firstPlayer = platform::Preferences::GetInt("FirstPlayer", 0) == 0;

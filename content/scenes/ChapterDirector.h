@@ -28,7 +28,8 @@ public:
 
     /// Shows the stage of "CurrentLevel" only and puts the grass area and the tour on it.
     void Awake() override;
-    /// The tutorial flags, and the butterflies and workers back.
+    /// The stage again if the save changed since the build; the tutorial flags, and the
+    /// butterflies and workers back.
     void Start() override;
 
     /// Shows stage `level` of PlayerStats' `environments` and hides the others, places the grass
@@ -42,5 +43,8 @@ public:
     [[nodiscard]] int shownStage() const noexcept { return shown_; }
 
 private:
+    void ShowStoredStage();
+    [[nodiscard]] static int StageCount();
+
     int shown_ = -1;
 };
