@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "Garden/Scripts/PositionPainter.h"
@@ -24,7 +25,15 @@
 #include "platform/store/Preferences.h"
 #include "tests/content/GardenSceneFixture.h"
 
-using WorkerTourContentTest = gardentest::GardenSceneFixture;
+class WorkerTourContentTest : public gardentest::GardenSceneFixture {
+protected:
+    /// The garden reloaded on stage `level`, where the workers tour that stage's gardens.
+    void LoadOn(int level) {
+        platform::Preferences::SetInt("CurrentLevel", level);
+        platform::SceneList::LoadScene(2);
+        engine.Frame();
+    }
+};
 using gardentest::Footprint;
 using gardentest::FootprintOf;
 using platform::Vector3;
@@ -48,55 +57,63 @@ std::vector<Vector3> Points(const platform::SceneObject& group) {
 } // namespace
 
 TEST_F(WorkerTourContentTest, EachGardenIsEnteredAndLeftOutsideItsGrassAndEveryBedIsCovered) {
-    const auto* registry = platform::FindObjectOfType<AITransformPointRefferer>();
-    ASSERT_NE(registry, nullptr);
-    ASSERT_EQ(registry->transformPoints.size(), 3u) << "one group per garden of the first stage";
-    for (const auto& group : registry->transformPoints) {
-        ASSERT_TRUE(group);
-        SCOPED_TRACE(group->transform().parent()->object().name());
-        const platform::Transform& garden = *group->transform().parent();
-        EXPECT_EQ(&garden.GetChild(0).object(), group.get()) << "the group is the garden's Area";
-        const Footprint area = FootprintOf(*group->GetComponent<platform::BoxCollider>());
-        const auto points = Points(*group);
-        ASSERT_GE(points.size(), 4u);
-        for (const Vector3& way : {points.front(), points.back()})
-            EXPECT_FALSE(Grown(area, kMowerReach).Contains(way)) << "entry and exit clear of the grass";
-        for (std::size_t i = 1; i + 1 < points.size(); ++i)
-            EXPECT_TRUE(area.Contains(points[i])) << "waypoint " << i << " in the grass";
+    for (int stage : {1, 2, 3}) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        LoadOn(stage);
+        const auto* registry = platform::FindObjectOfType<AITransformPointRefferer>();
+        ASSERT_NE(registry, nullptr);
+        ASSERT_EQ(registry->transformPoints.size(), 3u) << "one group per garden of the stage";
+        for (const auto& group : registry->transformPoints) {
+            ASSERT_TRUE(group);
+            SCOPED_TRACE(group->transform().parent()->object().name());
+            const platform::Transform& garden = *group->transform().parent();
+            EXPECT_EQ(&garden.GetChild(0).object(), group.get()) << "the group is the garden's Area";
+            const Footprint area = FootprintOf(*group->GetComponent<platform::BoxCollider>());
+            const auto points = Points(*group);
+            ASSERT_GE(points.size(), 4u);
+            for (const Vector3& way : {points.front(), points.back()})
+                EXPECT_FALSE(Grown(area, kMowerReach).Contains(way)) << "entry and exit clear of the grass";
+            for (std::size_t i = 1; i + 1 < points.size(); ++i)
+                EXPECT_TRUE(area.Contains(points[i])) << "waypoint " << i << " in the grass";
 
-        for (int bed : {1, 2}) {
-            const Footprint patch =
-                FootprintOf(*garden.GetChild(bed).object().GetComponent<platform::BoxCollider>());
-            std::vector<float> rows;
-            for (std::size_t i = 1; i + 1 < points.size(); ++i) {
-                if (points[i].z > patch.minZ && points[i].z < patch.maxZ) rows.push_back(points[i].z);
+            for (int bed : {1, 2}) {
+                const Footprint patch =
+                    FootprintOf(*garden.GetChild(bed).object().GetComponent<platform::BoxCollider>());
+                std::vector<float> rows;
+                for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+                    if (points[i].z > patch.minZ && points[i].z < patch.maxZ) rows.push_back(points[i].z);
+                }
+                std::sort(rows.begin(), rows.end());
+                rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+                ASSERT_FALSE(rows.empty()) << "bed " << bed;
+                EXPECT_LE(rows.front() - kCut / 2, patch.minZ) << "the first row reaches the bed's edge";
+                EXPECT_GE(rows.back() + kCut / 2, patch.maxZ) << "the last row reaches the other edge";
+                for (std::size_t r = 1; r < rows.size(); ++r)
+                    EXPECT_LE(rows[r] - rows[r - 1], kCut) << "no stripe left between rows";
             }
-            std::sort(rows.begin(), rows.end());
-            rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-            ASSERT_FALSE(rows.empty()) << "bed " << bed;
-            EXPECT_LE(rows.front() - kCut / 2, patch.minZ) << "the first row reaches the bed's edge";
-            EXPECT_GE(rows.back() + kCut / 2, patch.maxZ) << "the last row reaches the other edge";
-            for (std::size_t r = 1; r < rows.size(); ++r)
-                EXPECT_LE(rows[r] - rows[r - 1], kCut) << "no stripe left between rows";
         }
     }
 }
 
 TEST_F(WorkerTourContentTest, TheWalkFromOneGardenToTheNextCrossesNoGarden) {
-    const auto* registry = platform::FindObjectOfType<AITransformPointRefferer>();
-    ASSERT_NE(registry, nullptr);
-    std::vector<Footprint> areas;
-    for (const auto& group : registry->transformPoints)
-        areas.push_back(Grown(FootprintOf(*group->GetComponent<platform::BoxCollider>()), kMowerSide));
-    // Entering a garden on the way claims it, and one claimed by another worker sends this one on.
-    // The mower runs ahead along the walk, so only its side must stay clear.
-    for (std::size_t g = 0; g + 1 < registry->transformPoints.size(); ++g) {
-        const Vector3 from = Points(*registry->transformPoints[g]).back();
-        const Vector3 to = Points(*registry->transformPoints[g + 1]).front();
-        for (float t = 0; t <= 1; t += 0.02f) {
-            const Vector3 at = from + (to - from) * t;
-            for (const Footprint& area : areas)
-                EXPECT_FALSE(area.Contains(at)) << "garden " << g << " to " << g + 1 << " at " << t;
+    for (int stage : {1, 2, 3}) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        LoadOn(stage);
+        const auto* registry = platform::FindObjectOfType<AITransformPointRefferer>();
+        ASSERT_NE(registry, nullptr);
+        std::vector<Footprint> areas;
+        for (const auto& group : registry->transformPoints)
+            areas.push_back(Grown(FootprintOf(*group->GetComponent<platform::BoxCollider>()), kMowerSide));
+        // Entering a garden on the way claims it, and one claimed by another worker sends this one on.
+        // The mower runs ahead along the walk, so only its side must stay clear.
+        for (std::size_t g = 0; g + 1 < registry->transformPoints.size(); ++g) {
+            const Vector3 from = Points(*registry->transformPoints[g]).back();
+            const Vector3 to = Points(*registry->transformPoints[g + 1]).front();
+            for (float t = 0; t <= 1; t += 0.02f) {
+                const Vector3 at = from + (to - from) * t;
+                for (const Footprint& area : areas)
+                    EXPECT_FALSE(area.Contains(at)) << "garden " << g << " to " << g + 1 << " at " << t;
+            }
         }
     }
 }
