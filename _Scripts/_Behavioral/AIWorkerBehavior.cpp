@@ -135,6 +135,7 @@ void AIWorkerBehavior::CheckDistanceAndChoseWaypoint() {
 }
 
 void AIWorkerBehavior::Restart() {
+    sentOnBy_ = nullptr;
     pointCounter = 0;
     gardenCounter = 0;
     followPlayer = false;
@@ -198,17 +199,23 @@ void AIWorkerBehavior::OnTriggerEnter(platform::Collider& other) {
         currentArea = area;
         area->hasWorker = true;
         if (!ClaimedByMe(*area)) claimed_.emplace_back(area);
+        sentOnBy_ = nullptr;
     } else if (area->canWorkMoreThanOnce) {
         canRondomCut = true;
         currentArea = area;
     } else {
         currentArea = area;
-        if (gardenCounter < n) ++gardenCounter;
-        pointCounter = 0;
-        if (gardenCounter < n)
-            EnterGroup(gardenCounter);
-        else
-            FollowCharacter();
+        // Turning away at the edge, the mower swings out of the area and back in: the area
+        // has sent this worker on once, and meeting it again must not skip the next garden too.
+        if (sentOnBy_.get() != area) {
+            sentOnBy_ = area;
+            if (gardenCounter < n) ++gardenCounter;
+            pointCounter = 0;
+            if (gardenCounter < n)
+                EnterGroup(gardenCounter);
+            else
+                FollowCharacter();
+        }
     }
     speed = std::clamp(speed - (area->grassPower + kGrassDrag), kGrassMinSpeed, kGrassMaxSpeed);
 }
@@ -247,7 +254,16 @@ int AIWorkerBehavior::WaypointCount(int group) const {
 
 SceneObject* AIWorkerBehavior::FollowPoint() const {
     const CharacterController* c = characterController.get();
-    return c ? c->followPoint.get() : nullptr;
+    SceneObject* follow = c ? c->followPoint.get() : nullptr;
+    if (!follow || follow->transform().childCount() == 0) return follow;
+    // Followers share out the follow point's places in the order they joined the character;
+    // more followers than places take them round again.
+    int index = 0;
+    for (const auto& worker : c->aiWorkers) {
+        if (worker.get() == this) break;
+        if (worker) ++index;
+    }
+    return &follow->transform().GetChild(index % follow->transform().childCount()).object();
 }
 
 bool AIWorkerBehavior::ClaimedByMe(const AreaDataHolder& area) const {

@@ -13,6 +13,9 @@
 // "Walk" and "Idle" on the first child of its first child; a body on its object and a trigger
 // collider (the mower's) below it that meets the grass areas.
 //
+// Followers do not heap up on the character's follow point: each takes a place of its own,
+// the follow point's children in the order the workers joined the character.
+//
 // A group that is missing or has no waypoints is skipped with one warning per worker, so a
 // tour over broken content still ends with the worker following the character.
 
@@ -100,6 +103,8 @@ private:
     /// Child `index` of group `group`, or null.
     [[nodiscard]] platform::SceneObject* Waypoint(int group, int index) const;
     [[nodiscard]] int WaypointCount(int group) const;
+    /// Where this worker follows the character: its own place among the follow point's
+    /// children, or the follow point itself when it has none.
     [[nodiscard]] platform::SceneObject* FollowPoint() const;
     [[nodiscard]] bool ClaimedByMe(const AreaDataHolder& area) const;
     /// `cuttedGrassCount` has reached the area's release mark (its parent's child count − 4).
@@ -108,5 +113,7 @@ private:
 
     /// The areas this worker claimed: coming back into one is not meeting another worker.
     std::vector<platform::Ref<AreaDataHolder>> claimed_;
+    /// The area another worker held that last sent this one on to the next garden.
+    platform::Ref<AreaDataHolder> sentOnBy_;
     std::vector<int> toldMissing_;
 };

@@ -225,6 +225,10 @@ SceneObject& BuildCharacterVariant(Transform& holder, int level) {
 
     auto& follow = variant.AddChild("FollowPoint");
     follow.transform().SetLocalPosition({0, 0, -2.2f});
+    // One place for each worker that follows, side by side behind the character and clear of
+    // the butterflies hovering over the follow point, so they never stand in one heap.
+    for (const Vector3 place : {Vector3{-1.8f, 0, -0.2f}, Vector3{1.8f, 0, -0.2f}, Vector3{0, 0, -1.7f}})
+        follow.AddChild("Place").transform().SetLocalPosition(place);
 
     auto& cap = variant.AddChild("Cap");
     Part(PrimitiveType::Cylinder, "Crown", look.cap, cap.transform(), {0, 2.04f, 0}, {0.52f, 0.14f, 0.52f});

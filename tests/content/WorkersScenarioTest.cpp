@@ -1,5 +1,6 @@
-// The workers scenario from a save with money and John and Sara hired: they mow the gardens
-// while the character stands at the gate (their bales spawn), then follow the character.
+// The workers scenario from a save with money: the character walks round the lawn to the worker
+// station and hires John and Sara on its cards; they mow the gardens while it stands there
+// (their bales spawn), then follow it, each on a place of its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,9 +28,10 @@ TEST(WorkersScenario, TwoWorkersMowTheGardensThenFollowTheCharacter) {
 
     const auto character = At(run.printed[4]);
     for (int i : {2, 3})
-        EXPECT_NEAR(glm::distance(At(run.printed[i]), character), 2.2f, 0.3f) << "on the follow point behind";
+        EXPECT_LT(glm::distance(At(run.printed[i]), character), 3.5f) << "behind the character";
+    EXPECT_GT(glm::distance(At(run.printed[2]), At(run.printed[3])), 2.0f) << "not in a heap";
 
-    // The bales are made at the character, who never moved: every one is the workers' mowing.
+    // The character walked outside the grass and then stood: every bale is the workers' mowing.
     const auto& lines = platform::Log::Lines();
     const auto bales =
         std::count_if(lines.begin(), lines.end(), [](const auto& l) { return l.text == "CIMMM"; });
@@ -40,5 +42,5 @@ TEST(WorkersScenario, TwoWorkersMowTheGardensThenFollowTheCharacter) {
     const auto& prefs = run.printed.back()["prefs"];
     EXPECT_EQ(prefs["JohnWorkerCount"], 1);
     EXPECT_EQ(prefs["SaraWorkerCount"], 1);
-    EXPECT_EQ(prefs["TotalCoin"], 1000) << "no bale was sold";
+    EXPECT_EQ(prefs["TotalCoin"], 1000 - 300 - 600) << "both hired at their price, no bale sold";
 }

@@ -126,6 +126,29 @@ TEST_F(AIWorkerBehaviorTest, ComingBackIntoItsOwnAreaIsNoMeetingAnotherWorker) {
     EXPECT_FALSE(worker->followPlayer);
 }
 
+TEST_F(AIWorkerBehaviorTest, MeetingAnotherWorkersAreaAgainSkipsNoFurtherGarden) {
+    AreaDataHolder* area = nullptr;
+    AIWorkerBehavior* worker = nullptr;
+    SceneObject *second = nullptr, *third = nullptr;
+    StartWorld([&](platform::Scene&) {
+        Group(0, 2);
+        second = &Group(30, 2);
+        third = &Group(60, 2);
+        area = &Area({0, 0, 0}, 4, 1);
+        area->hasWorker = true; // another worker mows it
+        worker = &Worker({0, 0, -20}, 8);
+    });
+    auto& grass = *area->object().GetComponent<platform::BoxCollider>();
+    Run(0.3f);
+    // The mower turning away at the edge leaves the area and swings back into it.
+    worker->OnTriggerEnter(grass);
+    worker->OnTriggerExit(grass);
+    worker->OnTriggerEnter(grass);
+    EXPECT_EQ(worker->gardenCounter, 1);
+    EXPECT_EQ(worker->movePoint.get(), PointOf(*second, 0)) << "the second garden, not the third";
+    EXPECT_NE(worker->movePoint.get(), PointOf(*third, 0));
+}
+
 TEST_F(AIWorkerBehaviorTest, GrassSlowsByItsPowerWithinSixToFifteenAndLeavingRestoresTheSpeed) {
     struct Case {
         float speed, grassPower, inside;
@@ -197,4 +220,27 @@ TEST_F(AIWorkerBehaviorTest, WithoutAnyGardenTheWorkerFollowsTheCharacter) {
     ASSERT_TRUE(RunUntil([&] { return worker->transform().position() == FollowPointAt(); }, 5));
     EXPECT_EQ(worker->transform().position(), FollowPointAt());
     EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+TEST_F(AIWorkerBehaviorTest, FollowersTakeAPlaceEachBehindTheCharacterInTheOrderTheyJoined) {
+    std::vector<AIWorkerBehavior*> workers;
+    std::vector<SceneObject*> places;
+    StartWorld([&](platform::Scene&) {
+        for (float x : {-1.5f, 1.5f}) {
+            auto& place = character->followPoint->AddChild("Place");
+            place.transform().SetLocalPosition({x, 0, 0});
+            places.push_back(&place);
+        }
+        for (float x : {4.0f, 6.0f, 8.0f})
+            workers.push_back(&Worker({x, 0, -10}, 10));
+    });
+    Run(3);
+    // Two places for three: the third shares the first rather than standing on the follow point.
+    const Vector3 expected[] = {places[0]->transform().position(), places[1]->transform().position(),
+                                places[0]->transform().position()};
+    for (std::size_t i = 0; i < workers.size(); ++i) {
+        EXPECT_TRUE(workers[i]->followPlayer) << i;
+        EXPECT_EQ(workers[i]->transform().position(), expected[i]) << i;
+        EXPECT_EQ(workers[i]->distanceToCharacter, 0) << i << ": near is measured to its own place";
+    }
 }
