@@ -6,11 +6,13 @@
 //
 // Counters: `minute_ms` the whole minute, `perStep_us` what the workers add to one physics step
 // (their agents, painting and the measurement of the masks they change: the difference to the
-// minute without them, over its 3,000 steps), `bales` the bales the minute made.
+// minute without them, over its 3,000 steps), `frame_us` one whole headless frame of the minute
+// with them (3,600 frames), `bales` the bales the minute made.
 //
-// Measured (RelWithDebInfo on the shared build machine, medians of 3:
-// `build/mowhouse_bench --benchmark_filter=Workers --benchmark_repetitions=3`):
-//   minute_ms ~290 (goal < 300), idleMinute_ms ~77, perStep_us ~71, bales 114.
+// Measured (RelWithDebInfo on the shared build machine, one core, medians of 3:
+// `taskset -c 7 build/mowhouse_bench --benchmark_filter=Workers --benchmark_repetitions=3`):
+//   minute_ms ~208 (goal < 300), idleMinute_ms ~42, perStep_us ~53, frame_us ~58, bales 114,
+// with the meadow's and the orchard's gardens built and hidden beside the lawn's.
 // A profile of the minute puts a quarter of it in the brush stamps (three mowers, one 83-texel
 // disc a frame each) and about a third in the headless render pass over the renderers, which
 // the workers' figures and their 114 bales add to.
@@ -32,6 +34,7 @@ namespace {
 
 constexpr double kMinute = 60;
 constexpr double kStepsInAMinute = 60 / 0.02;
+constexpr double kFramesInAMinute = 60 * 60;
 
 long Bales() {
     const auto& lines = platform::Log::Lines();
@@ -78,6 +81,7 @@ void BM_WorkersHeadlessMinute(benchmark::State& state) {
     state.counters["minute_ms"] = with / runs * 1e3;
     state.counters["idleMinute_ms"] = without / runs * 1e3;
     state.counters["perStep_us"] = (with - without) / runs / kStepsInAMinute * 1e6;
+    state.counters["frame_us"] = with / runs / kFramesInAMinute * 1e6;
     state.counters["bales"] = static_cast<double>(bales);
     state.counters["idleBales"] = static_cast<double>(idleBales);
 }

@@ -19,6 +19,7 @@
 #include "_Behavioral/PlayerStats.h"
 #include "_Behavioral/StackManager.h"
 #include "_Behavioral/Upgrades/CharacterUpgrade.h"
+#include "_Managers/SceneSystem.h"
 #include "content/scenes/ChapterDirector.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -184,4 +185,16 @@ TEST_F(GardenStagesTest, AWorkerHiredOnTheOrchardMowsItsFirstGardenIntoGoldBales
 TEST(ChapterDirectorStage, ACounterWithoutAStageShowsTheFirstLawn) {
     for (auto [stored, shown] : {std::pair{0, 1}, {1, 1}, {2, 2}, {3, 3}, {4, 1}, {-1, 1}})
         EXPECT_EQ(ChapterDirector::StageFor(stored, 4), shown) << stored;
+}
+
+TEST_F(GardenStagesTest, TheTutorialRunsUntilTheOpeningGuideHasPointedAtTheUpgradeStation) {
+    for (auto [firstPlayer, tutorial] : {std::pair{0, true}, {1, false}}) {
+        SCOPED_TRACE(firstPlayer);
+        Preferences::SetInt("FirstPlayer", firstPlayer);
+        LoadOn(1);
+        const SceneSystem* flow = SceneSystem::instance.get();
+        ASSERT_NE(flow, nullptr);
+        EXPECT_EQ(flow->hasTutorial, tutorial);
+        EXPECT_EQ(flow->isTutorial, tutorial);
+    }
 }
