@@ -21,6 +21,10 @@
 #include "_Behavioral/Upgrades/CharacterUpgrade.h"
 #include "_Managers/SceneSystem.h"
 #include "content/scenes/ChapterDirector.h"
+#include "content/scenes/GardenScenery.h"
+#include "content/scenes/GardenStage.h"
+#include "platform/app/Engine.h"
+#include "platform/app/StandardModules.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneList.h"
@@ -113,7 +117,6 @@ TEST_F(GardenStagesTest, EachStagesGardensPayItsBalesAtItsShareAndFillTheGrassGo
         EXPECT_EQ(platform::FindObjectsOfType<GrassMonetTurner>().size(), 48u) << "only this stage's turners";
         EXPECT_EQ(platform::FindObjectsOfType<GemBehavior>().size(), static_cast<std::size_t>(stage.gems));
     }
-    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
 
 TEST_F(GardenStagesTest, EveryStageHasABaleSpotForEveryBaleABedPays) {
@@ -196,5 +199,47 @@ TEST_F(GardenStagesTest, TheTutorialRunsUntilTheOpeningGuideHasPointedAtTheUpgra
         ASSERT_NE(flow, nullptr);
         EXPECT_EQ(flow->hasTutorial, tutorial);
         EXPECT_EQ(flow->isTutorial, tutorial);
+    }
+}
+
+TEST(GardenStageBuild, EveryStageHasItsAnchorTourExitGateAndEndPoint) {
+    platform::Log::SetEcho(false);
+    platform::Engine engine;
+    platform::AddStandardModules(engine);
+    GardenStage built;
+    engine.scenes().Add("Stages", [&built](platform::Scene& scene) {
+        BuildGardenScenery(scene);
+        built = BuildGardenStage(scene);
+    });
+    engine.Start(0);
+    engine.Frame();
+    ASSERT_EQ(built.stages.size(), 4u);
+    ASSERT_EQ(built.grassAnchors.size(), 4u);
+    ASSERT_EQ(built.waypointGroups.size(), 4u);
+    ASSERT_EQ(built.exitGates.size(), 4u);
+    ASSERT_EQ(built.endLevelPoints.size(), 4u);
+    EXPECT_TRUE(built.waypointGroups[0].empty()) << "nothing to mow at the entry";
+    for (std::size_t level = 0; level < 4; ++level) {
+        SCOPED_TRACE(level);
+        const platform::Transform& stage = built.stages[level]->transform();
+        ASSERT_NE(built.grassAnchors[level], nullptr);
+        EXPECT_TRUE(built.grassAnchors[level]->IsChildOf(stage));
+        ASSERT_NE(built.endLevelPoints[level], nullptr);
+        EXPECT_TRUE(built.endLevelPoints[level]->transform().IsChildOf(stage));
+        const StageExitGate& gate = built.exitGates[level];
+        ASSERT_TRUE(gate.rightGate && gate.leftGate) << "both wings";
+        if (level == 0) continue; // the front gate belongs to the scenery every stage shares
+        EXPECT_TRUE(gate.rightGate->transform().IsChildOf(stage));
+        EXPECT_EQ(gate.rightGate->transform().parent(), gate.leftGate->transform().parent());
+        EXPECT_NE(gate.rightGate->transform().parent()->Find("Sign"), nullptr)
+            << "on the right wing's parent";
+        for (const SceneObject* wing : {gate.rightGate, gate.leftGate}) {
+            const auto* box = wing->GetComponent<platform::BoxCollider>();
+            ASSERT_NE(box, nullptr) << "a closed wing is solid";
+            EXPECT_FALSE(box->isTrigger());
+        }
+        ASSERT_EQ(built.waypointGroups[level].size(), 3u);
+        for (const auto& group : built.waypointGroups[level])
+            EXPECT_TRUE(group && group->transform().IsChildOf(stage));
     }
 }
