@@ -267,7 +267,7 @@ void Entry(platform::Scene& scene, GardenStage& stage) {
     for (float x : {14.0f, 6.0f, -2.0f, kLawnX})
         path.AddChild("Point").transform().SetPosition({x, 0, -13.5f});
     auto& stops = entry.AddChild("EntranceStops");
-    for (int level = 1; level <= kAreas; ++level)
+    for (int level = 0; level <= kAreas; ++level)
         stops.AddChild("EntranceStop" + std::to_string(level)).transform().SetPosition({kLawnX, 0, -13.5f});
     stage.stages.push_back(&entry);
     stage.grassAnchors.push_back(&Anchor(entry, {kLawnX, 0, -8}));
