@@ -34,6 +34,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/store/Preferences.h"
 #include "tests/content/GardenSceneFixture.h"
+#include "tests/support/GameRun.h"
 
 using gardentest::Footprint;
 using gardentest::FootprintOf;
@@ -242,4 +243,22 @@ TEST(GardenStageBuild, EveryStageHasItsAnchorTourExitGateAndEndPoint) {
         for (const auto& group : built.waypointGroups[level])
             EXPECT_TRUE(group && group->transform().IsChildOf(stage));
     }
+}
+
+TEST(OrchardScenario, AStripOfTheFirstOrchardGardenPaysGoldAtTheBank) {
+    const auto run = testsupport::PlayGameScenario(testsupport::ShippedScenario("orchard.txt"));
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.printed.size(), 2u) << "the stage's probe and the dump";
+    EXPECT_EQ(run.printed[0]["active"], true);
+    const auto& prefs = run.printed.back()["prefs"];
+    const int coins = prefs["TotalCoin"].get<int>();
+    const auto& lines = platform::Log::Lines();
+    const auto made =
+        std::count_if(lines.begin(), lines.end(), [](const auto& l) { return l.text == "CIMMM"; });
+    ASSERT_GT(made, 0);
+    // Green bales, at 25, could never pay more than 25 each of all that were made.
+    EXPECT_GT(coins, 25 * made) << "gold bales at 50";
+    EXPECT_EQ(coins % 50, 0);
+    EXPECT_EQ(prefs["CurrentLevel"], 3);
+    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
