@@ -11,8 +11,9 @@
 //
 // Measured (RelWithDebInfo on the shared build machine, one core, medians of 3:
 // `taskset -c 7 build/mowhouse_bench --benchmark_filter=Workers --benchmark_repetitions=3`):
-//   minute_ms ~208 (goal < 300), idleMinute_ms ~42, perStep_us ~53, frame_us ~58, bales 114,
-// with the meadow's and the orchard's gardens built and hidden beside the lawn's.
+//   minute_ms 208 to 243 over four runs (goal < 300), idleMinute_ms 42 to 54, perStep_us 53 to
+// 66, frame_us 58 to 68, bales 114, with the machine's load average between 23 and 35 on its 15
+// cores, and the meadow's and the orchard's gardens built and hidden beside the lawn's.
 // A profile of the minute puts a quarter of it in the brush stamps (three mowers, one 83-texel
 // disc a frame each) and about a third in the headless render pass over the renderers, which
 // the workers' figures and their 114 bales add to.
