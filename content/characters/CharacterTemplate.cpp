@@ -3,9 +3,12 @@
 #include "Garden/Scripts/PositionPainter.h"
 #include "_Behavioral/CharacterController.h"
 #include "_Behavioral/MoverTurn.h"
+#include "_Behavioral/VacuumCleaner.h"
 #include "content/art/Parts.h"
 #include "content/characters/CharacterModel.h"
+#include "content/props/CleaningBrush.h"
 #include "content/props/CutWidthFollowsBlade.h"
+#include "content/renovation/CleaningSet.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ArmIK.h"
 #include "platform/core/SceneObject.h"
@@ -37,6 +40,10 @@ constexpr Color kMopHead{0.45f, 0.75f, 0.95f, 1};
 constexpr Color kVacuum{0.95f, 0.78f, 0.15f, 1};
 constexpr Color kLeaf{0.25f, 0.62f, 0.22f, 1};
 constexpr Color kPot{0.78f, 0.42f, 0.25f, 1};
+
+// How wide the mop wipes and the plant plants: at the cleaning quest's walking speed a check of
+// the progress every 0.1 s sees under one percent of a level's surfaces change.
+constexpr float kCleaningBrushSize = 0.45f;
 
 // The push mower in front of the character; its fan on top is the blade the upgrades grow
 // and spin, so the player sees the blade power.
@@ -92,21 +99,33 @@ void Tools(Transform& gear, CharacterController& character) {
     auto& mop = Group(gear, "Mop", {0.1f, 0, 0.7f});
     Part(PrimitiveType::Cylinder, "Handle", kWood, mop.transform(), {0, 0.6f, 0}, {0.06f, 0.62f, 0.06f},
          {-20, 0, 0});
-    Part(PrimitiveType::Cube, "Head", kMopHead, mop.transform(), {0, 0.06f, 0.22f}, {0.5f, 0.1f, 0.2f});
+    auto& head = Part(PrimitiveType::Cube, "Head", kMopHead, mop.transform(), {0, 0.06f, 0.22f}, {0.5f, 0.1f, 0.2f});
+    // Wipes a track a little narrower than the head, with a hard edge: a texel is clean or not.
+    head.AddComponent<CleaningBrush>().brush = {.size = kCleaningBrushSize,
+                                                .color = renovation::MopBrushColor(),
+                                                .blend = platform::BlendMode::Replace};
     mop.SetActive(false);
     character.mop = &mop;
 
     auto& vacuum = Group(gear, "VacuumCleaner", {0.3f, 0, 0.55f});
+    // The nozzle is the first child: the dust flies to it.
+    Part(PrimitiveType::Cube, "Nozzle", kDark, vacuum.transform(), {0, 0.05f, 0.45f}, {0.4f, 0.06f, 0.12f});
     Part(PrimitiveType::Cube, "Body", kVacuum, vacuum.transform(), {0, 0.25f, -0.1f}, {0.35f, 0.4f, 0.45f});
     Part(PrimitiveType::Cylinder, "Hose", kDark, vacuum.transform(), {0, 0.55f, 0.2f}, {0.06f, 0.4f, 0.06f},
          {-35, 0, 0});
-    Part(PrimitiveType::Cube, "Nozzle", kDark, vacuum.transform(), {0, 0.05f, 0.45f}, {0.4f, 0.06f, 0.12f});
+    // The suction reaches a little round the nozzle; dust behind the character stays put.
+    vacuum.AddComponent<platform::BoxCollider>(
+        {.center = {0, 0.3f, 0.5f}, .size = {0.9f, 0.6f, 0.8f}, .isTrigger = true});
+    vacuum.AddComponent<VacuumCleaner>().characterController = &character;
     vacuum.SetActive(false);
     character.vacuumCleaner = &vacuum;
 
     auto& plant = Group(gear, "Plant", {0, 0.9f, 0.5f});
     Part(PrimitiveType::Cylinder, "Pot", kPot, plant.transform(), {0, 0, 0}, {0.3f, 0.25f, 0.3f});
     Part(PrimitiveType::Sphere, "Leaves", kLeaf, plant.transform(), {0, 0.28f, 0}, {0.42f, 0.36f, 0.42f});
+    plant.AddComponent<CleaningBrush>().brush = {.size = kCleaningBrushSize,
+                                                 .color = renovation::PlantBrushColor(),
+                                                 .blend = platform::BlendMode::Replace};
     plant.SetActive(false);
     character.plant = &plant;
 

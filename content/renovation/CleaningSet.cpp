@@ -1,21 +1,220 @@
 #include "content/renovation/CleaningSet.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
-#include "QuestManager.h"
+#include "_Behavioral/Dirt.h"
+#include "_Behavioral/OptimizedCleaningProgressManager.h"
+#include "_Behavioral/Quests/CleaningQuest.h"
+#include "_Behavioral/Quests/VacuumQuest.h"
+#include "content/art/Parts.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/PaintCanvas.h"
+#include "platform/render/PaintableSurface.h"
+#include "platform/render/PrimitiveMesh.h"
+#include "platform/render/Texture2D.h"
 
 namespace renovation {
 
+namespace {
+
+using platform::Color;
+using platform::PrimitiveType;
+using platform::SceneObject;
+using platform::Transform;
+using platform::Vector3;
+
+// The level object stands 0.3 below the ground, so the ground is at local height 0.3.
+constexpr float kGround = 0.3f;
+// Above the laid floor tiles, below anything that stands on them.
+constexpr float kMudHeight = kGround + 0.12f;
+// Every cleaning surface has this many texels to a world unit: a brush's rim is a few texels,
+// and the surfaces of a level are a few tens of thousands of texels in all.
+constexpr int kTexelsPerUnit = 20;
+
+// The mud keeps clear of the walls, where the furniture stands and the mop cannot reach.
+constexpr float kMudMarginX = 0.65f;
+constexpr float kMudMarginZ = 0.95f;
+
+// The flower beds lie in the garden east of the house, between the side path and the fence,
+// north of the stations.
+constexpr float kBedWidth = 2.2f;
+constexpr float kBedDepth = 5.6f;
+constexpr float kBedZ = 32.6f;
+constexpr float kBedXs[] = {2.2f, 5.2f, 8.2f};
+
+constexpr Color kMudDark{0.30f, 0.21f, 0.12f, 1};
+constexpr Color kMudLight{0.48f, 0.35f, 0.20f, 1};
+constexpr Color kSoilDark{0.26f, 0.17f, 0.10f, 1};
+constexpr Color kSoilLight{0.40f, 0.27f, 0.15f, 1};
+constexpr Color kBedRim{0.55f, 0.40f, 0.28f, 1};
+constexpr Color kStake{0.72f, 0.55f, 0.34f, 1};
+constexpr Color kSeedPacket{0.95f, 0.80f, 0.30f, 1};
+constexpr Color kDust{0.55f, 0.52f, 0.48f, 1};
+constexpr Color kDustDark{0.40f, 0.38f, 0.35f, 1};
+
+/// A texel's smooth noise in 0..1, so mud and soil come out blotchy rather than flat.
+float Noise(int x, int y, int seed) {
+    const auto hash = [seed](int i, int j) {
+        std::uint32_t h = static_cast<std::uint32_t>(i) * 374761393u + static_cast<std::uint32_t>(j) * 668265263u +
+                          static_cast<std::uint32_t>(seed) * 2246822519u;
+        h = (h ^ (h >> 13)) * 1274126177u;
+        return static_cast<float>((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
+    };
+    constexpr int kCell = 6;
+    const int cx = x / kCell, cy = y / kCell;
+    const float tx = static_cast<float>(x % kCell) / kCell, ty = static_cast<float>(y % kCell) / kCell;
+    const float top = hash(cx, cy) + (hash(cx + 1, cy) - hash(cx, cy)) * tx;
+    const float bottom = hash(cx, cy + 1) + (hash(cx + 1, cy + 1) - hash(cx, cy + 1)) * tx;
+    return top + (bottom - top) * ty;
+}
+
+std::shared_ptr<platform::Texture2D> Blotches(int width, int height, Color dark, Color light, float alpha, int seed) {
+    auto texture = platform::Texture2D::Create(width, height, platform::TextureFormat::RGBA8, "Blotches");
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            Color c = platform::Lerp(dark, light, Noise(x, y, seed));
+            c.a = alpha;
+            texture->SetPixel(x, y, c);
+        }
+    }
+    return texture;
+}
+
+/// A flat surface of `width` × `depth` at `centre` that the tool's brush paints toward `target`,
+/// with its change counter added to `manager`.
+SceneObject& Surface(Transform& parent, const std::string& name, Vector3 centre, float width, float depth,
+                     const platform::MaterialDef& look, Color target, OptimizedCleaningProgressManager& manager) {
+    auto& surface = parent.object().AddChild(name);
+    surface.transform().SetLocalPosition(centre);
+    surface.transform().SetLocalScale({width, 1, depth});
+    surface.AddComponent<platform::MeshFilter>(platform::PrimitiveMesh::Plane(1, 1));
+    surface.AddComponent<platform::MeshRenderer>(platform::Material::Create(look));
+    auto& canvas = surface.AddComponent<platform::PaintCanvas>(
+        {.width = std::max(1, static_cast<int>(std::lround(width * kTexelsPerUnit))),
+         .height = std::max(1, static_cast<int>(std::lround(depth * kTexelsPerUnit)))});
+    auto& counter = surface.AddComponent<platform::PaintableSurface>(
+        platform::PaintableSurfaceDef{.targetColor = target, .tolerance = 0.1f});
+    counter.canvas = &canvas;
+    manager.cleaningSurfaces.push_back({.changeCounter = &counter});
+    return surface;
+}
+
+// The mud sits over the middle of every room's floor; wiped, it turns clear and shows the floor.
+void MudFloors(const HouseBuild& build, Transform& set, OptimizedCleaningProgressManager& manager,
+               CleaningQuest& quest) {
+    int seed = 1;
+    for (const Room& room : build.plan.rooms) {
+        const float width = room.width - 2 * kMudMarginX, depth = room.depth - 2 * kMudMarginZ;
+        const int w = static_cast<int>(std::lround(width * kTexelsPerUnit));
+        const int h = static_cast<int>(std::lround(depth * kTexelsPerUnit));
+        auto& mud = Surface(set, "Mud" + std::string(room.name), {room.centre.x, kMudHeight, room.centre.z}, width,
+                            depth,
+                            {.name = "Mud",
+                             .shader = "Transparent",
+                             .color = Color::White(),
+                             .mainTexture = Blotches(w, h, kMudDark, kMudLight, 0.95f, seed++)},
+                            MopBrushColor(), manager);
+        quest.floors.emplace_back(&mud);
+    }
+}
+
+// The beds are bare soil until planted; the rims and the stakes with their seed packets mark
+// them out, and the stakes go when the quest ends.
+void FlowerBeds(Transform& set, OptimizedCleaningProgressManager& manager, CleaningQuest& quest) {
+    int seed = 11;
+    for (const float x : kBedXs) {
+        const std::string number = std::to_string(seed - 10);
+        for (const float side : {-1.0f, 1.0f}) {
+            art::Part(PrimitiveType::Cube, "Rim", kBedRim, set, {x + side * (kBedWidth * 0.5f + 0.08f), kGround + 0.06f, kBedZ},
+                      {0.16f, 0.12f, kBedDepth + 0.32f});
+            art::Part(PrimitiveType::Cube, "Rim", kBedRim, set, {x, kGround + 0.06f, kBedZ + side * (kBedDepth * 0.5f + 0.08f)},
+                      {kBedWidth, 0.12f, 0.16f});
+        }
+        const int w = static_cast<int>(std::lround(kBedWidth * kTexelsPerUnit));
+        const int h = static_cast<int>(std::lround(kBedDepth * kTexelsPerUnit));
+        Surface(set, "Bed" + number, {x, kGround + 0.04f, kBedZ}, kBedWidth, kBedDepth,
+                {.name = "Soil",
+                 .shader = "Standard",
+                 .color = Color::White(),
+                 .mainTexture = Blotches(w, h, kSoilDark, kSoilLight, 1, seed++)},
+                PlantBrushColor(), manager);
+        auto& stake = art::Group(set, "Stake", {x - kBedWidth * 0.5f - 0.3f, kGround, kBedZ - kBedDepth * 0.5f});
+        art::Part(PrimitiveType::Cube, "Post", kStake, stake.transform(), {0, 0.35f, 0}, {0.06f, 0.7f, 0.06f});
+        art::Part(PrimitiveType::Cube, "Packet", kSeedPacket, stake.transform(), {0, 0.72f, 0}, {0.3f, 0.36f, 0.04f});
+        quest.floors.emplace_back(&stake);
+    }
+}
+
+// A pile of grey dust: a low heap with a few clumps round it, in reach of the nozzle.
+void DustPile(Transform& parent, int index, Vector3 at) {
+    auto& pile = art::Group(parent, ("Dust" + std::to_string(index)).c_str(), at);
+    pile.SetTag("Dirt");
+    pile.AddComponent<Dirt>();
+    pile.AddComponent<platform::SphereCollider>({.center = {0, 0.15f, 0}, .radius = 0.4f, .isTrigger = true});
+    Transform& t = pile.transform();
+    art::Part(PrimitiveType::Sphere, "Heap", kDust, t, {0, 0.05f, 0}, {0.6f, 0.16f, 0.5f});
+    art::Part(PrimitiveType::Sphere, "Clump", kDustDark, t, {0.22f, 0.04f, 0.14f}, {0.2f, 0.1f, 0.2f});
+    art::Part(PrimitiveType::Sphere, "Clump", kDustDark, t, {-0.2f, 0.03f, -0.16f}, {0.16f, 0.08f, 0.16f});
+}
+
+} // namespace
+
+Color MopBrushColor() { return {1, 1, 1, 0}; }
+Color PlantBrushColor() { return {0.30f, 0.62f, 0.24f, 1}; }
+
 QuestManager& BuildVacuumQuest(HouseBuild& build, platform::SceneObject& questObject) {
-    auto& quest = questObject.AddComponent<QuestManager>();
+    auto& quest = questObject.AddComponent<VacuumQuest>();
     quest.questText = std::string(build.plan.vacuumCaption);
+    // The furniture quest before it leaves the counter at its own goal.
+    quest.trashCount = build.plan.furniturePieces + build.plan.dustPiles;
+    quest.houseCollider = build.shell.houseCollider;
+    quest.doorCollider = build.shell.doorCollider;
+
+    auto& piles = art::Group(build.levelRoot.transform(), "DustPiles", {0, 0, 0});
+    quest.dirtObject = &piles;
+    const auto& rooms = build.plan.rooms;
+    if (rooms.empty()) return quest;
+    // Dealt out room by room, each room's on a grid of two rows clear of its walls.
+    const int roomCount = static_cast<int>(rooms.size());
+    for (int i = 0; i < build.plan.dustPiles; ++i) {
+        const Room& room = rooms[static_cast<std::size_t>(i % roomCount)];
+        const int inRoom = (build.plan.dustPiles - 1 - i % roomCount) / roomCount + 1;
+        const int slot = i / roomCount, columns = (inRoom + 1) / 2;
+        const float spanX = room.width - 2.4f, spanZ = room.depth - 3.0f;
+        const float x = columns > 1 ? -spanX * 0.5f + spanX * static_cast<float>(slot / 2) / (columns - 1) : 0;
+        const float z = inRoom > 1 ? (slot % 2 == 0 ? -spanZ * 0.5f : spanZ * 0.5f) : 0;
+        DustPile(piles.transform(), i, {room.centre.x + x, kGround + 0.12f, room.centre.z + z});
+    }
+    piles.SetActive(false);
     return quest;
 }
 
 QuestManager& BuildCleaningQuest(HouseBuild& build, platform::SceneObject& questObject) {
-    auto& quest = questObject.AddComponent<QuestManager>();
+    auto& quest = questObject.AddComponent<CleaningQuest>();
     quest.questText = std::string(build.plan.cleaningCaption);
+    quest.isGrassQuest = build.plan.cleaning == CleaningKind::Plant;
+
+    // The quest shows its first child: the surfaces, and the manager that follows them on its
+    // own child, so that hiding it at the end stops the checks while planted beds stay.
+    auto& set = questObject.AddChild(quest.isGrassQuest ? "Planting" : "Mopping");
+    auto& progress = set.AddChild("Progress");
+    auto& manager = progress.AddComponent<OptimizedCleaningProgressManager>();
+    quest.floors.emplace_back(&progress);
+    if (quest.isGrassQuest) {
+        FlowerBeds(set.transform(), manager, quest);
+    } else {
+        MudFloors(build, set.transform(), manager, quest);
+    }
+    set.SetActive(false);
     return quest;
 }
 

@@ -15,6 +15,7 @@ void Graphics::CopySameSize(const Texture& source, Texture& destination) {
         destination.sums_ = source.sums_;
         destination.blockMin_ = source.blockMin_;
         destination.blockDirty_ = source.blockDirty_;
+        destination.RecountDifference();
         ++destination.revision_;
         return;
     }

@@ -1,6 +1,7 @@
 #include "platform/render/PaintableSurface.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/core/Log.h"
@@ -26,7 +27,8 @@ void PaintableSurface::Update() {
 void PaintableSurface::Count() {
     if (!canvas) canvas = GetComponent<PaintCanvas>();
     const PaintCanvas* watched = canvas.get();
-    const Texture* texture = watched ? watched->texture().get() : nullptr;
+    Texture* texture = watched ? watched->texture().get() : nullptr;
+    keptByTexture_ = false;
     if (!texture) {
         if (!reported_)
             Log::Error("paintable surface on '" + object().Path() + "': no set-up paint canvas to count");
@@ -42,8 +44,22 @@ void PaintableSurface::Count() {
                                       : nullptr;
     // Work in bytes: a channel differs when it is more than this many steps of 255 away.
     const int limit = static_cast<int>(std::floor(std::clamp(tolerance, 0.0f, 1.0f) * 255.0f + 1e-3f));
-    const int target[4] = {Texture::ToByte(targetColor.r), Texture::ToByte(targetColor.g),
-                           Texture::ToByte(targetColor.b), Texture::ToByte(targetColor.a)};
+    const std::array<std::uint8_t, 4> target{Texture::ToByte(targetColor.r), Texture::ToByte(targetColor.g),
+                                             Texture::ToByte(targetColor.b), Texture::ToByte(targetColor.a)};
+    countedRevision_ = texture->revision();
+    counted_ = true;
+    if (!targetTexels && step == 1) {
+        const Texture::DifferenceWatch watch{target, limit};
+        // The first counter of a canvas sets the watch; settings changed since, or another
+        // counter's, are counted the slow way rather than taken from a count of something else.
+        if (!texture->watchesDifference()) texture->WatchDifference(watch);
+        if (texture->differenceWatch() == watch) {
+            examined_ = static_cast<int>(texture->texelCount());
+            different_ = static_cast<int>(texture->differingTexels());
+            keptByTexture_ = true;
+            return;
+        }
+    }
     int examined = 0, different = 0;
     for (int y = 0; y < texture->height(); y += step) {
         for (int x = 0; x < texture->width(); x += step) {
@@ -53,7 +69,7 @@ void PaintableSurface::Count() {
                 const int want =
                     targetTexels
                         ? targetTexels->ReadChannel(texel, std::min(ch, targetTexels->channelCount() - 1))
-                        : target[ch];
+                        : target[static_cast<std::size_t>(ch)];
                 if (std::abs(texture->ReadChannel(texel, ch) - want) > limit) {
                     ++different;
                     break;
@@ -63,8 +79,6 @@ void PaintableSurface::Count() {
     }
     examined_ = examined;
     different_ = different;
-    countedRevision_ = texture->revision();
-    counted_ = true;
 }
 
 } // namespace platform

@@ -7,6 +7,11 @@
 // A texel differs when any of its channels is more than `tolerance` away from the target's
 // (the target colour, or the texel of `targetTexture` where the target texture has the
 // canvas's size). Every `sampleStep`-th texel in x and in y is examined.
+//
+// With a target colour and every texel examined (sampleStep 1), the canvas's texture keeps the
+// count itself as the brush paints (Texture::WatchDifference), so a count costs the same
+// whatever the texture's size; a target texture, a sample step or a second counter on the same
+// canvas with other settings falls back to looking at the texels.
 
 #include <memory>
 
@@ -46,6 +51,8 @@ public:
     [[nodiscard]] int differentCount() const noexcept { return different_; }
     /// Counts now, whatever the schedule.
     void Count();
+    /// The last count was read from the texture's own running count, not from its texels.
+    [[nodiscard]] bool countKeptByTexture() const noexcept { return keptByTexture_; }
 
     /// Counts once (Start), then on the schedule (Update).
     void Start() override;
@@ -56,6 +63,7 @@ private:
     std::uint64_t countedRevision_ = 0;
     bool counted_ = false;
     bool reported_ = false;
+    bool keptByTexture_ = false;
     int examined_ = 0;
     int different_ = 0;
 };

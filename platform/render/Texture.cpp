@@ -101,6 +101,20 @@ void Texture::RecountSums() noexcept {
     for (std::size_t i = 0; i < bytes_.size(); ++i)
         sums_[i % channels_] += bytes_[i];
     std::fill(blockDirty_.begin(), blockDirty_.end(), 1);
+    RecountDifference();
+}
+
+void Texture::WatchDifference(const DifferenceWatch& watch) {
+    watch_ = watch;
+    watching_ = true;
+    RecountDifference();
+}
+
+void Texture::RecountDifference() noexcept {
+    if (!watching_) return;
+    differing_ = 0;
+    for (std::size_t texel = 0; texel < texelCount(); ++texel)
+        differing_ += Differs(texel);
 }
 
 void Texture::WriteRow(int x0, int y, std::span<const std::uint8_t> row) noexcept {
@@ -108,12 +122,15 @@ void Texture::WriteRow(int x0, int y, std::span<const std::uint8_t> row) noexcep
     std::uint8_t* at = bytes_.data() + (static_cast<std::size_t>(y) * width_ + x0) * channels_;
     std::uint64_t sum = sums_[0];
     bool changed = false;
+    const std::size_t first = static_cast<std::size_t>(y) * width_ + x0;
     for (std::size_t i = 0; i < row.size(); ++i, at += channels_) {
         const std::uint8_t value = row[i];
         if (*at == value) continue;
+        const bool wasDifferent = watching_ && Differs(first + i);
         sum += static_cast<std::uint64_t>(value) - *at;
         *at = value;
         changed = true;
+        if (watching_) differing_ += static_cast<std::size_t>(Differs(first + i)) - wasDifferent;
     }
     if (!changed) return;
     sums_[0] = sum;

@@ -12,6 +12,10 @@
 // keeps the least value of the first channel per block of kBlock × kBlock texels, worked out
 // again only for blocks written since it was last asked for, so a renderer can tell cheaply
 // that a region of a mask is painted all over.
+//
+// On request it also keeps, through every write, how many texels differ from one target look
+// (WatchDifference): a change counter then reads how much of a dirty surface is left in O(1),
+// whatever the texture's size.
 
 #include <array>
 #include <cstdint>
@@ -74,10 +78,12 @@ public:
     void WriteChannel(std::size_t texel, int channel, std::uint8_t value) noexcept {
         std::uint8_t& old = bytes_[texel * channels_ + channel];
         if (old == value) return;
+        const bool wasDifferent = watching_ && Differs(texel);
         // Unsigned wrap-around makes subtracting then adding exact.
         sums_[channel] += static_cast<std::uint64_t>(value) - old;
         old = value;
         ++revision_;
+        if (watching_) differing_ += static_cast<std::size_t>(Differs(texel)) - wasDifferent;
         if (channel == 0) MarkBlock(static_cast<int>(texel % width_), static_cast<int>(texel / width_));
     }
     /// Writes channel 0 of the texels (x0 + i, y) for each byte i of `row` (an R8 texture's
@@ -96,6 +102,23 @@ public:
     [[nodiscard]] std::uint64_t ChannelSum(int channel) const noexcept { return sums_[channel]; }
     /// Mean of `channel` over every texel, in 0..1; O(1).
     [[nodiscard]] double ChannelMean(int channel) const noexcept;
+
+    /// A look to compare texels with: a texel differs when any of its channels is more than
+    /// `limit` (in steps of 255) away from the same channel of `target` (an R8 texture compares
+    /// its one channel with target[0]).
+    struct DifferenceWatch {
+        std::array<std::uint8_t, 4> target{};
+        int limit = 0;
+        friend bool operator==(const DifferenceWatch&, const DifferenceWatch&) = default;
+    };
+    /// Counts the texels that differ from `watch` now, and from then on keeps the count current
+    /// through every write. One watch a texture; a later call replaces it.
+    void WatchDifference(const DifferenceWatch& watch);
+    /// The watch in force; meaningful only while `watchesDifference()`.
+    [[nodiscard]] bool watchesDifference() const noexcept { return watching_; }
+    [[nodiscard]] const DifferenceWatch& differenceWatch() const noexcept { return watch_; }
+    /// Texels that differ from the watched look; 0 without a watch. O(1).
+    [[nodiscard]] std::size_t differingTexels() const noexcept { return differing_; }
 
     /// Grows with every change of a texel.
     [[nodiscard]] std::uint64_t revision() const noexcept { return revision_; }
@@ -118,6 +141,15 @@ protected:
 private:
     friend class Graphics;
     void RecountSums() noexcept;
+    void RecountDifference() noexcept;
+    [[nodiscard]] bool Differs(std::size_t texel) const noexcept {
+        const std::uint8_t* at = bytes_.data() + texel * channels_;
+        for (int ch = 0; ch < channels_; ++ch) {
+            const int gap = static_cast<int>(at[ch]) - watch_.target[static_cast<std::size_t>(ch)];
+            if (gap > watch_.limit || -gap > watch_.limit) return true;
+        }
+        return false;
+    }
     void MarkBlock(int x, int y) noexcept {
         blockDirty_[static_cast<std::size_t>((y / kBlock) * blocksX_ + x / kBlock)] = 1;
     }
@@ -130,6 +162,9 @@ private:
     std::vector<std::uint8_t> bytes_;
     std::array<std::uint64_t, 4> sums_{};
     std::uint64_t revision_ = 0;
+    bool watching_ = false;
+    DifferenceWatch watch_{};
+    std::size_t differing_ = 0;
     int blocksX_ = 1;
     // Recomputed on demand from const queries: a cache of the texels, not state of its own.
     mutable std::vector<std::uint8_t> blockMin_;

@@ -1,0 +1,28 @@
+#include "_Behavioral/Quests/VacuumQuest.h"
+
+#include "_Behavioral/CharacterController.h"
+#include "_Behavioral/PlayerStats.h"
+#include "_Managers/UIManager.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
+
+void VacuumQuest::StartQuest() {
+    characterController = platform::FindObjectOfType<CharacterController>();
+    if (CharacterController* character = characterController.get()) {
+        character->FinishGrassQuest();
+        character->levelEndPercentageChecker = static_cast<float>(trashCount);
+        character->characterSpeed -= kSlowdown;
+        character->StartVacumQuest();
+    }
+    if (platform::Collider* house = houseCollider.get()) house->object().SetActive(false);
+    if (platform::BoxCollider* door = doorCollider.get()) door->SetEnabled(true);
+    platform::SetActive(dirtObject, true);
+    QuestManager::StartQuest();
+}
+
+void VacuumQuest::EndQuest() {
+    if (PlayerStats* stats = PlayerStats::instance.get()) stats->levelPassCounter = 0;
+    if (UIManager* hud = UIManager::instance.get()) hud->RefleshProgressBar(0);
+    if (CharacterController* character = characterController.get()) character->FinishVacuumQuest();
+}
