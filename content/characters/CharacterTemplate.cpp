@@ -99,7 +99,8 @@ void Tools(Transform& gear, CharacterController& character) {
     auto& mop = Group(gear, "Mop", {0.1f, 0, 0.7f});
     Part(PrimitiveType::Cylinder, "Handle", kWood, mop.transform(), {0, 0.6f, 0}, {0.06f, 0.62f, 0.06f},
          {-20, 0, 0});
-    auto& head = Part(PrimitiveType::Cube, "Head", kMopHead, mop.transform(), {0, 0.06f, 0.22f}, {0.5f, 0.1f, 0.2f});
+    auto& head =
+        Part(PrimitiveType::Cube, "Head", kMopHead, mop.transform(), {0, 0.06f, 0.22f}, {0.5f, 0.1f, 0.2f});
     // Wipes a track a little narrower than the head, with a hard edge: a texel is clean or not.
     head.AddComponent<CleaningBrush>().brush = {.size = kCleaningBrushSize,
                                                 .color = renovation::MopBrushColor(),

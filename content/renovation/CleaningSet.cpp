@@ -64,7 +64,8 @@ constexpr Color kDustDark{0.40f, 0.38f, 0.35f, 1};
 /// A texel's smooth noise in 0..1, so mud and soil come out blotchy rather than flat.
 float Noise(int x, int y, int seed) {
     const auto hash = [seed](int i, int j) {
-        std::uint32_t h = static_cast<std::uint32_t>(i) * 374761393u + static_cast<std::uint32_t>(j) * 668265263u +
+        std::uint32_t h = static_cast<std::uint32_t>(i) * 374761393u +
+                          static_cast<std::uint32_t>(j) * 668265263u +
                           static_cast<std::uint32_t>(seed) * 2246822519u;
         h = (h ^ (h >> 13)) * 1274126177u;
         return static_cast<float>((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
@@ -77,7 +78,8 @@ float Noise(int x, int y, int seed) {
     return top + (bottom - top) * ty;
 }
 
-std::shared_ptr<platform::Texture2D> Blotches(int width, int height, Color dark, Color light, float alpha, int seed) {
+std::shared_ptr<platform::Texture2D> Blotches(int width, int height, Color dark, Color light, float alpha,
+                                              int seed) {
     auto texture = platform::Texture2D::Create(width, height, platform::TextureFormat::RGBA8, "Blotches");
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -92,7 +94,8 @@ std::shared_ptr<platform::Texture2D> Blotches(int width, int height, Color dark,
 /// A flat surface of `width` × `depth` at `centre` that the tool's brush paints toward `target`,
 /// with its change counter added to `manager`.
 SceneObject& Surface(Transform& parent, const std::string& name, Vector3 centre, float width, float depth,
-                     const platform::MaterialDef& look, Color target, OptimizedCleaningProgressManager& manager) {
+                     const platform::MaterialDef& look, Color target,
+                     OptimizedCleaningProgressManager& manager) {
     auto& surface = parent.object().AddChild(name);
     surface.transform().SetLocalPosition(centre);
     surface.transform().SetLocalScale({width, 1, depth});
@@ -116,8 +119,8 @@ void MudFloors(const HouseBuild& build, Transform& set, OptimizedCleaningProgres
         const float width = room.width - 2 * kMudMarginX, depth = room.depth - 2 * kMudMarginZ;
         const int w = static_cast<int>(std::lround(width * kTexelsPerUnit));
         const int h = static_cast<int>(std::lround(depth * kTexelsPerUnit));
-        auto& mud = Surface(set, "Mud" + std::string(room.name), {room.centre.x, kMudHeight, room.centre.z}, width,
-                            depth,
+        auto& mud = Surface(set, "Mud" + std::string(room.name), {room.centre.x, kMudHeight, room.centre.z},
+                            width, depth,
                             {.name = "Mud",
                              .shader = "Transparent",
                              .color = Color::White(),
@@ -134,9 +137,11 @@ void FlowerBeds(Transform& set, OptimizedCleaningProgressManager& manager, Clean
     for (const float x : kBedXs) {
         const std::string number = std::to_string(seed - 10);
         for (const float side : {-1.0f, 1.0f}) {
-            art::Part(PrimitiveType::Cube, "Rim", kBedRim, set, {x + side * (kBedWidth * 0.5f + 0.08f), kGround + 0.06f, kBedZ},
+            art::Part(PrimitiveType::Cube, "Rim", kBedRim, set,
+                      {x + side * (kBedWidth * 0.5f + 0.08f), kGround + 0.06f, kBedZ},
                       {0.16f, 0.12f, kBedDepth + 0.32f});
-            art::Part(PrimitiveType::Cube, "Rim", kBedRim, set, {x, kGround + 0.06f, kBedZ + side * (kBedDepth * 0.5f + 0.08f)},
+            art::Part(PrimitiveType::Cube, "Rim", kBedRim, set,
+                      {x, kGround + 0.06f, kBedZ + side * (kBedDepth * 0.5f + 0.08f)},
                       {kBedWidth, 0.12f, 0.16f});
         }
         const int w = static_cast<int>(std::lround(kBedWidth * kTexelsPerUnit));
@@ -147,9 +152,12 @@ void FlowerBeds(Transform& set, OptimizedCleaningProgressManager& manager, Clean
                  .color = Color::White(),
                  .mainTexture = Blotches(w, h, kSoilDark, kSoilLight, 1, seed++)},
                 PlantBrushColor(), manager);
-        auto& stake = art::Group(set, "Stake", {x - kBedWidth * 0.5f - 0.3f, kGround, kBedZ - kBedDepth * 0.5f});
-        art::Part(PrimitiveType::Cube, "Post", kStake, stake.transform(), {0, 0.35f, 0}, {0.06f, 0.7f, 0.06f});
-        art::Part(PrimitiveType::Cube, "Packet", kSeedPacket, stake.transform(), {0, 0.72f, 0}, {0.3f, 0.36f, 0.04f});
+        auto& stake =
+            art::Group(set, "Stake", {x - kBedWidth * 0.5f - 0.3f, kGround, kBedZ - kBedDepth * 0.5f});
+        art::Part(PrimitiveType::Cube, "Post", kStake, stake.transform(), {0, 0.35f, 0},
+                  {0.06f, 0.7f, 0.06f});
+        art::Part(PrimitiveType::Cube, "Packet", kSeedPacket, stake.transform(), {0, 0.72f, 0},
+                  {0.3f, 0.36f, 0.04f});
         quest.floors.emplace_back(&stake);
     }
 }
@@ -190,7 +198,8 @@ QuestManager& BuildVacuumQuest(HouseBuild& build, platform::SceneObject& questOb
         const int inRoom = (build.plan.dustPiles - 1 - i % roomCount) / roomCount + 1;
         const int slot = i / roomCount, columns = (inRoom + 1) / 2;
         const float spanX = room.width - 2.4f, spanZ = room.depth - 3.0f;
-        const float x = columns > 1 ? -spanX * 0.5f + spanX * static_cast<float>(slot / 2) / (columns - 1) : 0;
+        const float x =
+            columns > 1 ? -spanX * 0.5f + spanX * static_cast<float>(slot / 2) / (columns - 1) : 0;
         const float z = inRoom > 1 ? (slot % 2 == 0 ? -spanZ * 0.5f : spanZ * 0.5f) : 0;
         DustPile(piles.transform(), i, {room.centre.x + x, kGround + 0.12f, room.centre.z + z});
     }
