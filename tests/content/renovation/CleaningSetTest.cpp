@@ -29,8 +29,7 @@ public:
                                        platform::Math::Identity(), nullptr);
         engine.Frame();
     }
-    template <typename Quest>
-    [[nodiscard]] Quest* FindQuest() const {
+    template <typename Quest> [[nodiscard]] Quest* FindQuest() const {
         for (const auto& quest : level->GetComponent<LevelQuests>()->quests) {
             if (auto* found = dynamic_cast<Quest*>(quest.get())) return found;
         }
@@ -95,7 +94,8 @@ TEST(CleaningSet, EverySurfaceStartsDirtyAndSmallStepsReachTheEnd) {
             quest->isGrassQuest ? *world.character->plant : *world.character->mop;
         const CleaningBrush* brush = tool.GetComponentInChildren<CleaningBrush>(true);
         ASSERT_NE(brush, nullptr) << world.plan.name;
-        EXPECT_LT(brush->brush.size * (8 - CleaningQuest::kSlowdown) * 0.1f / area, 0.008f) << world.plan.name;
+        EXPECT_LT(brush->brush.size * (8 - CleaningQuest::kSlowdown) * 0.1f / area, 0.008f)
+            << world.plan.name;
         quest->EndQuest();
         EXPECT_FALSE(manager->object().activeInHierarchy()) << "the checks stop with the quest";
     }
