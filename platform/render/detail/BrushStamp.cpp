@@ -86,9 +86,11 @@ struct Footprint {
 
 // Where along a row the brush coordinate b(x) = start + step × (x − x0) stays in [-0.5, 0.5]
 // on one axis: narrows [lo, hi] (texel offsets from x0).
+// An empty span is hi below lo; lo never falls below 0, so hi = -1 says so for sure (lo − 1 does
+// not once lo is past 2^24, where a float has no room for the 1).
 void ClipToSlab(float start, float step, float& lo, float& hi) {
     if (std::abs(step) < 1e-12f) {
-        if (std::abs(start) > 0.5f) hi = lo - 1;
+        if (std::abs(start) > 0.5f) hi = -1;
         return;
     }
     float a = (-0.5f - start) / step, b = (0.5f - start) / step;
@@ -103,7 +105,7 @@ void ClipToDisc(const Vector2& start, const Vector2& step, float& lo, float& hi,
                 c = glm::dot(start, start) - radius * radius;
     const float reach = b * b - a * c;
     if (a < 1e-12f || reach < 0) {
-        if (c > 0) hi = lo - 1;
+        if (c > 0) hi = -1;
         return;
     }
     const float root = std::sqrt(reach);
@@ -141,6 +143,9 @@ void StampTexels(Texture& target, const Brush& brush, const Footprint& f, const 
         ClipToSlab(start.x, stepX.x, lo, hi);
         ClipToSlab(start.y, stepX.y, lo, hi);
         if constexpr (std::is_same_v<Shape, RoundShape>) ClipToDisc(start, stepX, lo, hi);
+        // A row just outside the square, with a step along it that is almost but not quite 0
+        // (a mapping's rounding), clips to offsets far beyond the row: nothing to convert.
+        if (!(lo <= hi)) continue;
         const int from = f.x0 + static_cast<int>(std::ceil(lo)), to = f.x0 + static_cast<int>(std::floor(hi));
         if (from > to) continue;
         Vector2 b = start + stepX * static_cast<float>(from - f.x0);

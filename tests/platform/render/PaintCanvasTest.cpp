@@ -10,6 +10,7 @@
 #include "platform/render/PrimitiveMesh.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture2D.h"
+#include "platform/render/detail/BrushStamp.h"
 
 using namespace platform;
 
@@ -217,4 +218,33 @@ TEST_F(PaintCanvasFixture, WithoutAMeshNothingIsSetUp) {
     EXPECT_FALSE(canvas.isSetUp());
     EXPECT_TRUE(Log::Contains("paint canvas on 'Bare': no mesh", LogLevel::Error));
     EXPECT_FALSE(canvas.Paint(Brush{}, {0, 0, 0}));
+}
+
+TEST(BrushStamp, AMappingWithAlmostNoCrossTermPaintsOnlyUnderTheBrush) {
+    // A flat bed 2.2 × 5.6 whose mapping carries the rounding of its matrices: a few 1e-9 where
+    // exact zeros belong. The rows just beyond the brush's square once clipped to offsets some
+    // 10^7 texels along, and a float's lo − 1 left them looking non-empty: the stamp wrote far
+    // outside the texture.
+    auto texture = Texture2D::Create(44, 112);
+    texture->Fill(Color::Clear());
+    // The brush's texels to brush coordinates as such a bed gave them in play.
+    const glm::mat2 toBrush{{0.111111112f, 2.31795783e-09f}, {3.64250519e-09f, 0.11111109f}};
+    const Brush brush{.size = 0.45f, .color = Color::White(), .blend = BlendMode::Replace};
+    const glm::mat2 uvPerWorld =
+        glm::mat2{{1 / 44.0f, 0}, {0, 1 / 112.0f}} * glm::inverse(toBrush) / brush.size;
+    for (const float v : {29.4024715f / 112, 0.26f, 0.27f, 0.5f}) {
+        ASSERT_TRUE(detail::StampBrush(*texture, brush, {17.8129864f / 44, v}, uvPerWorld));
+    }
+    // Every write went into the texture: its running sum matches its bytes.
+    std::uint64_t alpha = 0;
+    for (std::size_t t = 0; t < texture->texelCount(); ++t)
+        alpha += texture->ReadChannel(t, 3);
+    EXPECT_EQ(texture->ChannelSum(3), alpha);
+    // Every painted texel lies within the brush's radius (4.5 texels) of a stamp's centre.
+    for (int y = 0; y < texture->height(); ++y) {
+        for (int x = 0; x < texture->width(); ++x) {
+            if (texture->GetPixel(x, y).a == 0) continue;
+            EXPECT_NEAR(x + 0.5f, 17.81f, 5.0f) << x << ", " << y;
+        }
+    }
 }
