@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "_Managers/UIManager.h"
+#include "platform/core/Log.h"
 #include "platform/render/PaintableSurface.h"
 
 namespace {
@@ -35,6 +36,11 @@ platform::Routine OptimizedCleaningProgressManager::ReadSurfaces() {
         totalCurrentValue += surface.lastKnownValue;
         StartRoutine(Monitor(i));
     }
+    // Nothing to follow means a bar that never fills: a quest that never ends.
+    if (totalInitialValue <= 0)
+        platform::Log::Error(Describe() +
+                             ": no cleaning surface has a change counter with texels to count; the "
+                             "cleaning quest cannot end");
 }
 
 platform::Routine OptimizedCleaningProgressManager::Monitor(std::size_t surface) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,18 @@ TEST(OptimizedCleaningProgressManager, ASurfaceWithoutACounterIsLeftOut) {
     EXPECT_EQ(world.Percent(), "%52");
 }
 
+TEST(OptimizedCleaningProgressManager, NothingToCountIsNamedOnceAsAQuestThatCannotEnd) {
+    CleaningProgressWorld world({});
+    world.manager->cleaningSurfaces.push_back({});
+    world.Run(1.5);
+    const auto& lines = platform::Log::Lines();
+    const auto named = std::count_if(lines.begin(), lines.end(), [](const platform::LogLine& l) {
+        return l.level == platform::LogLevel::Error && l.text.find("Cleaning/Set") != std::string::npos &&
+               l.text.find("cannot end") != std::string::npos;
+    });
+    EXPECT_EQ(named, 1);
+}
+
 TEST(OptimizedCleaningProgressManager, CleaningPastOneHundredPercentEndsTheQuest) {
     // From 0.98 a single check jumps to 1.01 (60 texels left of 2000): without the cap the bar
     // would show 101 % and the quest would never end.
@@ -284,6 +297,24 @@ TEST(VacuumCleaner, APileTheNozzleTouchesFliesInAndCountsOnce) {
     world.Run(0.5);
     EXPECT_FALSE(pile.activeSelf()) << "gone into the nozzle";
     EXPECT_EQ(world.stats->levelPassCounter, 2);
+}
+
+TEST(VacuumCleaner, WithoutANozzleTheDustStaysAndTheLogSaysSoOnce) {
+    CleaningWorld world;
+    SceneObject& vacuum = *world.character->vacuumCleaner;
+    while (vacuum.transform().childCount() > 0)
+        vacuum.transform().GetChild(0).SetParent(nullptr);
+    MakeQuest<VacuumQuest>().StartQuest();
+    for (const float x : {-0.3f, 0.3f}) {
+        auto& pile = SceneObject::Create("Dust");
+        pile.SetTag("Dirt");
+        pile.AddComponent<Dirt>();
+        pile.AddComponent<platform::SphereCollider>({.radius = 0.3f, .isTrigger = true});
+        pile.transform().SetPosition(vacuum.transform().TransformPoint({x, 0.3f, 0.5f}));
+    }
+    world.Run(0.1);
+    EXPECT_EQ(world.stats->levelPassCounter, 0);
+    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 1);
 }
 
 TEST(Dirt, FliesAShareOfTheWayThatGrowsEachFrame) {
