@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 
 #include "_Behavioral/CharacterController.h"
 #include "_Behavioral/Dirt.h"
@@ -15,38 +16,29 @@
 #include "_Behavioral/Quests/VacuumQuest.h"
 #include "_Managers/LevelManager.h"
 #include "_Statics/EventManager.h"
-#include "content/BuildList.h"
 #include "content/levels/HousePlan.h"
 #include "content/props/CleaningBrush.h"
-#include "platform/app/Engine.h"
-#include "platform/app/StandardModules.h"
-#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/render/PaintableSurface.h"
 #include "platform/store/Preferences.h"
+#include "tests/content/GardenSceneFixture.h"
 
 namespace {
 
-class CleaningPlay : public ::testing::Test {
+class CleaningPlay : public gardentest::GardenSceneFixture {
 protected:
-    void TearDown() override { EventManager::ClearAll(); }
-
     /// The game scene on house `gameLevel`, its quest `Quest` about to start: the level is
     /// placed on the game start and the sequencer begins at that quest.
     template <typename Quest> Quest& StartAt(int gameLevel) {
-        platform::Log::SetEcho(false);
-        platform::Log::Clear();
-        EventManager::ClearAll();
-        platform::AddStandardModules(engine);
-        AddBuildScenes(engine.scenes());
-        engine.Start(2);
+        // A later level: the game start comes from the test, not from the character at 0.1 s.
         platform::Preferences::SetInt("FirstLevel", 1);
         platform::Preferences::SetInt("GameLevel", gameLevel);
         platform::Preferences::SetInt("CurrentLevel", gameLevel + 1);
-        engine.Frame();
-        EventManager::GameStartEvent();
         levels = platform::FindObjectOfType<LevelManager>();
+        if (!levels) throw std::runtime_error("the game scene has no level manager");
+        levels->GetLevel();
+        EventManager::GameStartEvent();
         character = platform::FindObjectOfType<CharacterController>();
         Quest* found = nullptr;
         for (std::size_t i = 0; levels && i < levels->quests.size() && !found; ++i) {
@@ -112,7 +104,6 @@ protected:
         engine.RunFor(1.5);
     }
 
-    platform::Engine engine;
     LevelManager* levels = nullptr;
     CharacterController* character = nullptr;
     int questIndex = -1;
