@@ -189,6 +189,7 @@ QuestManager& BuildVacuumQuest(HouseBuild& build, platform::SceneObject& questOb
 
     auto& piles = art::Group(build.levelRoot.transform(), "DustPiles", {0, 0, 0});
     quest.dirtObject = &piles;
+    piles.SetActive(false);
     const auto& rooms = build.plan.rooms;
     if (rooms.empty()) return quest;
     // Dealt out room by room, each room's on a grid of two rows clear of its walls.
@@ -203,7 +204,6 @@ QuestManager& BuildVacuumQuest(HouseBuild& build, platform::SceneObject& questOb
         const float z = inRoom > 1 ? (slot % 2 == 0 ? -spanZ * 0.5f : spanZ * 0.5f) : 0;
         DustPile(piles.transform(), i, {room.centre.x + x, kGround + 0.12f, room.centre.z + z});
     }
-    piles.SetActive(false);
     return quest;
 }
 

@@ -232,15 +232,21 @@ TEST(BrushStamp, AMappingWithAlmostNoCrossTermPaintsOnlyUnderTheBrush) {
     const Brush brush{.size = 0.45f, .color = Color::White(), .blend = BlendMode::Replace};
     const glm::mat2 uvPerWorld =
         glm::mat2{{1 / 44.0f, 0}, {0, 1 / 112.0f}} * glm::inverse(toBrush) / brush.size;
-    for (const float v : {29.4024715f / 112, 0.26f, 0.27f, 0.5f}) {
+    // Whether a row goes astray hangs on the last bit of its float, so the stamps go all the way
+    // up the bed.
+    for (int step = 0; step < 200; ++step) {
+        const float v = 29.4024715f / 112 + 0.0031f * static_cast<float>(step - 80);
+        // Every write a stamp makes moves the revision once; the bytes that changed are all of
+        // them when none went astray.
+        const std::vector<std::uint8_t> before(texture->texels().begin(), texture->texels().end());
+        const std::uint64_t revision = texture->revision();
         ASSERT_TRUE(detail::StampBrush(*texture, brush, {17.8129864f / 44, v}, uvPerWorld));
+        std::uint64_t changed = 0;
+        for (std::size_t i = 0; i < before.size(); ++i)
+            changed += before[i] != texture->texels()[i];
+        EXPECT_EQ(texture->revision() - revision, changed) << "a write outside the texture at v " << v;
     }
-    // Every write went into the texture: its running sum matches its bytes.
-    std::uint64_t alpha = 0;
-    for (std::size_t t = 0; t < texture->texelCount(); ++t)
-        alpha += texture->ReadChannel(t, 3);
-    EXPECT_EQ(texture->ChannelSum(3), alpha);
-    // Every painted texel lies within the brush's radius (4.5 texels) of a stamp's centre.
+    // Every painted texel lies within the brush's radius (4.5 texels) of the stamps' line.
     for (int y = 0; y < texture->height(); ++y) {
         for (int x = 0; x < texture->width(); ++x) {
             if (texture->GetPixel(x, y).a == 0) continue;
