@@ -28,3 +28,17 @@ void MaterialHolder::SelectMaterial(int x) {
     if (auto* character = platform::FindObjectOfType<CharacterController>()) character->inputOpen = true;
     if (relatedObjects) relatedObjects->SetActive(true);
 }
+
+void MaterialHolder::SelectMaterialColor(const platform::Color& color) {
+    for (const auto& slot : objects) {
+        if (slot) slot->SetSharedMaterial(wallMat);
+    }
+    if (wallMat) wallMat->SetColor(color);
+
+    if (platform::Transform* panel = transform().parent()) {
+        if (platform::Transform* root = panel->parent(); root && root->childCount() > 1)
+            platform::Tween::Scale(root->GetChild(1), 0.0f, 0.4f);
+    }
+    if (auto* character = platform::FindObjectOfType<CharacterController>()) character->inputOpen = true;
+    if (relatedObjects) relatedObjects->SetActive(true);
+}

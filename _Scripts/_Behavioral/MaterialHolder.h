@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 
@@ -26,10 +27,15 @@ public:
     std::shared_ptr<platform::Material> material1, material2, material3;
     /// Shown once the choice is made (the crate that hands out the tiles, say).
     platform::Ref<platform::SceneObject> relatedObjects;
+    /// The wall material that takes the mixed paint; every wall slot of the set shares it.
+    std::shared_ptr<platform::Material> wallMat;
 
     /// Chooses design `x` (2: the third, 1: the second, anything else: the first), puts it on
     /// every slot, folds the choice view away and gives the character its input back.
     void SelectMaterial(int x);
+    /// Puts `wallMat` on every slot and paints it `color` (so all walls using it change at
+    /// once), folds the paint view's overlay away and gives the character its input back.
+    void SelectMaterialColor(const platform::Color& color);
 
     /// The design chosen last, or -1 before any choice.
     [[nodiscard]] int selectedDesign() const noexcept { return selectedDesign_; }
