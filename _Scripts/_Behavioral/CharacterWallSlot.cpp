@@ -18,8 +18,6 @@ constexpr float kSinkTime = 0.45f;
 
 void CharacterController::PlaceWallPiece(platform::Collider& slot) {
     if (junkCapacity <= 0) return;
-    // Another of the character's colliders may have filled the slot earlier in this same step.
-    if (!slot.enabled()) return;
     platform::SceneObject* point = collectPoint.get();
     if (!point || point->transform().childCount() == 0) return;
     slot.SetEnabled(false);
