@@ -126,23 +126,26 @@ SceneObject& PaintTable(Transform& room, Vector3 at, ColorMix& mix, FinalColorCa
     art::Part(PrimitiveType::Cylinder, "Pail", kTin, bucket.transform(), {0, 0.2f, 0}, {0.5f, 0.2f, 0.5f});
     SceneObject& level = art::Group(bucket.transform(), "InsidePaint", {0, 0.02f, 0});
     level.transform().SetLocalScale({1, 0.15f, 1});
+    // The pail is solid: the paint shows once it rises over the rim, which a pour's 0.8 just does.
     SceneObject& paint = art::Part(PrimitiveType::Cylinder, "Paint", Color::White(), level.transform(),
-                                   {0, 0.45f, 0}, {0.44f, 0.45f, 0.44f});
+                                   {0, 0.25f, 0}, {0.44f, 0.25f, 0.44f});
     auto preview =
         platform::Material::Create({.name = "PaintMix", .shader = "Standard", .color = Color::White()});
     paint.GetComponent<platform::MeshRenderer>()->SetSharedMaterial(preview);
 
-    // The can's pivot is its foot on the bucket's side, so tipping it brings its mouth over the pail.
-    SceneObject& can = art::Group(t, "PaintCan", {0.1f, 0.84f, 0.2f});
+    // The can stands on a block behind the bucket, where the close-up sees it over the rim; its
+    // pivot is its foot on the bucket's side, so tipping it brings its mouth over the pail.
+    art::Part(PrimitiveType::Cube, "Block", kDarkWood, t, {0.1f, 0.99f, 0.3f}, {0.4f, 0.3f, 0.4f});
+    SceneObject& can = art::Group(t, "PaintCan", {0.1f, 1.14f, 0.2f});
     art::Part(PrimitiveType::Cylinder, "Tin", kTin, can.transform(), {0, 0.22f, 0.15f}, {0.3f, 0.22f, 0.3f});
     art::Part(PrimitiveType::Cylinder, "Label", kPad, can.transform(), {0, 0.22f, 0.15f},
               {0.31f, 0.1f, 0.31f});
 
-    SceneObject& stream = art::Group(t, "Stream", {0.1f, 1.35f, -0.2f});
+    SceneObject& stream = art::Group(t, "Stream", {0.1f, 1.45f, -0.15f});
     stream.transform().SetLocalEulerAngles({90, 0, 0});
     mix.particle =
         stream.AddComponent<platform::ParticleSystem>(platform::ParticleSystemDef{.playOnAwake = false,
-                                                                                  .startLifetime = 0.35f,
+                                                                                  .startLifetime = 0.3f,
                                                                                   .startSpeed = 1.5f,
                                                                                   .startSize = 0.07f,
                                                                                   .rateOverTime = 90,
@@ -178,9 +181,9 @@ SceneObject& PaintPadSet(Transform& room, Vector3 at, const PaintView& view, Sce
 
 // Close on the bucket from the front of the room, looking down at it.
 SceneObject& PaintCamera(Transform& room, Vector3 tableAt, Transform& bucket) {
-    SceneObject& camera = art::Group(room, "PaintCam", tableAt + Vector3{0.1f, 2.2f, -1.4f});
+    SceneObject& camera = art::Group(room, "PaintCam", tableAt + Vector3{0.1f, 3.4f, -1.9f});
     camera.AddComponent<platform::VirtualCamera>(
-        platform::VirtualCamera::Definition{.lookAt = &bucket, .fieldOfView = 38, .priority = 20});
+        platform::VirtualCamera::Definition{.lookAt = &bucket, .fieldOfView = 50, .priority = 20});
     camera.SetActive(false);
     return camera;
 }
