@@ -87,10 +87,11 @@ protected:
 TEST_F(GlWallSet, ThePaintViewShowsItsPaintsAndTheWallsGrowInTheAcceptedColour) {
     if (!engine) return;
     quest->StartQuest();
-    engine->RunFor(1.2);
-    Shoot("table.png");
     auto* pad = FindObjectOfType<PaintPad>();
     ASSERT_NE(pad, nullptr);
+    character->transform().SetPosition(pad->transform().position() + Vector3{0.5f, 0.3f, -2.5f});
+    engine->RunFor(1.2);
+    Shoot("table.png");
     SceneObject& panel = *pad->paintCanvas;
     StandAt(pad->transform(), 1.2);
     const gltest::Png open = Shoot("view.png");
@@ -116,6 +117,10 @@ TEST_F(GlWallSet, ThePaintViewShowsItsPaintsAndTheWallsGrowInTheAcceptedColour) 
         << "the sky paint in the bucket " << paint.r << " " << paint.g << " " << paint.b;
     panel.transform().Find("AcceptButton")->object().GetComponent<Button>()->Click();
     engine->RunFor(1.2);
+    character->transform().SetPosition(quest->wallParent->transform().position() +
+                                       Vector3{-1.5f, 0.3f, -1.5f});
+    engine->RunFor(0.5);
+    Shoot("loader.png");
     StandAt(quest->wallParent->transform(), 1.5);
     std::vector<WallSort*> slots = FindObjectsOfType<WallSort>();
     ASSERT_EQ(slots.size(), 6u);
