@@ -225,11 +225,15 @@ QuestManager& BuildWallQuest(HouseBuild& build, platform::SceneObject& questObje
 
     const Room& west = plan.rooms.front();
     const Room& east = plan.rooms[static_cast<std::size_t>(roomCount - 1)];
-    const Vector3 tableAt{-west.width / 2 + 1.2f, kGround, -west.depth / 2 + 1.6f};
+    // The ground in a room group's own space, wherever the shell puts the group's height.
+    const auto groundIn = [](const SceneObject& room) {
+        return kGround - room.transform().localPosition().y;
+    };
+    const Vector3 tableAt{-west.width / 2 + 1.2f, groundIn(*first), -west.depth / 2 + 1.6f};
     SceneObject& table = PaintTable(first->transform(), tableAt, *view.mix, *view.calculator);
     SceneObject& camera = PaintCamera(first->transform(), tableAt, *table.transform().Find("Bucket"));
     SceneObject& pad = PaintPadSet(first->transform(), tableAt + Vector3{1.6f, 0, -0.2f}, view, camera);
-    WallLoaderSet(last->transform(), {east.width / 2 - 1.1f, kGround, -east.depth / 2 + 1.4f},
+    WallLoaderSet(last->transform(), {east.width / 2 - 1.1f, groundIn(*last), -east.depth / 2 + 1.4f},
                   plan.wallPieces, quest);
 
     view.calculator->virtualCam = camera;

@@ -70,7 +70,12 @@ TEST(WallSetContent, EveryLevelHoldsAsManySlotsAndPiecesAsItsGoal) {
         ASSERT_TRUE(quest->wallParent) << level;
         EXPECT_EQ(quest->wallParent->transform().childCount(), quest->wallNumber) << level << ": wall pieces";
         EXPECT_NE(quest->wallParent->GetComponent<WallLoader>(), nullptr) << level;
+        // Everything the player walks to stands on the garden's ground.
+        for (const SceneObject* part :
+             {quest->paintTable.get(), quest->wallLoader.get(), quest->onboardingPoint.get()})
+            EXPECT_NEAR(part->transform().position().y, 0, 1e-4f) << part->Path();
         for (WallSort* slot : Below<WallSort>(root)) {
+            EXPECT_NEAR(slot->transform().position().y, 0, 1e-4f) << slot->object().Path();
             EXPECT_TRUE(slot->object().CompareTag("Wall")) << slot->object().Path();
             EXPECT_GE(slot->transform().childCount(), 2) << slot->object().Path() << ": wall and marker";
         }
