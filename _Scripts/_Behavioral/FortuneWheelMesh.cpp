@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "_Behavioral/FloorChooser.h"
 #include "_Behavioral/FortuneChooser.h"
 #include "_Behavioral/MaterialHolder.h"
 #include "platform/core/Format.h"
@@ -96,7 +97,9 @@ void FortuneWheelMesh::React(platform::SceneObject& segment) {
 }
 
 void FortuneWheelMesh::ApplyChoice() {
-    auto* holder = choiceView ? choiceView->GetComponent<MaterialHolder>() : nullptr;
+    platform::SceneObject* view =
+        floorChooser && floorChooser->uiOpen ? floorChooser->uiOpen.get() : choiceView.get();
+    auto* holder = view ? view->GetComponent<MaterialHolder>() : nullptr;
     if (holder && chooser) {
         holder->SelectMaterial(chooser->selectedIndex);
     } else {

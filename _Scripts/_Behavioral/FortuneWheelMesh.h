@@ -23,6 +23,7 @@
 #include "platform/tween/TweenHandle.h"
 #include "platform/ui/Sprite.h"
 
+class FloorChooser;
 class FortuneChooser;
 
 class FortuneWheelMesh : public platform::Component {
@@ -50,8 +51,10 @@ public:
     platform::Ref<FortuneChooser> chooser;
     /// The choice panel; child 1 of its parent is the wheel group that grows, rises and leaves.
     platform::Ref<platform::SceneObject> chooseUI;
-    /// The choice view whose MaterialHolder takes the chosen design: the view of the floor
-    /// zone that opened the wheel, set by that zone.
+    /// The floor pad that opened the wheel, set by that pad; its `uiOpen` view's MaterialHolder
+    /// takes the chosen design.
+    platform::Ref<FloorChooser> floorChooser;
+    /// The choice view to use when no pad opened the wheel (the view opened on its own).
     platform::Ref<platform::SceneObject> choiceView;
     /// Hidden while a spin from the button runs.
     platform::Ref<platform::SceneObject> spinButton;

@@ -75,9 +75,12 @@ std::shared_ptr<platform::Texture2D> Paint(const std::string& name, const Patter
 }
 
 FloorDesign Make(const std::string& name, const Pattern& pattern) {
+    // A room's finished floor repeats the pattern once a tile.
+    auto floor = Paint(name, pattern, false);
+    floor->wrapMode = platform::WrapMode::Repeat;
     return {.icon = {.name = name + "Icon", .texture = Paint(name + "Icon", pattern, true)},
-            .material = platform::Material::Create(
-                {.name = name, .color = Color::White(), .mainTexture = Paint(name, pattern, false)})};
+            .material =
+                platform::Material::Create({.name = name, .color = Color::White(), .mainTexture = floor})};
 }
 
 } // namespace

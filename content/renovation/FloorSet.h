@@ -1,4 +1,18 @@
 #pragma once
+// The floor quest's set: the crate of floor pieces on the porch, and in every room of the plan
+// its floor slots (laid tiles), its finished floor and its choice pad. The first rooms choose
+// their design on the fortune wheel; the last room of a house of two or more takes the first
+// design automatically.
+//
+//   FloorCrate (floorLoader)    hidden, scale 0; solid; LidPivot/Lid opens on "BoxOpen"
+//     Tiles (FloorLoader)       the trigger where the character takes pieces; Tile_0..n-1
+//   <room>/Floor (FloorCounter) the room's trigger; finishes the floor when the character leaves
+//     Slots                     Slot_0..k-1: tag "Floor", trigger, hidden tile, ObjectSpectations;
+//                               child 0 the marker that shows where a tile goes
+//     FinishedFloor             hidden until the room is laid and left
+//     Pad/Zone (FloorChooser)   or AutoPad (SelectWithoutChoose) with AutoChoice/Panel/Holder
+//
+// Slots, pads and the crate show when the quest starts; slots equal pieces equal the goal.
 
 #include "content/renovation/HouseBuild.h"
 

@@ -113,13 +113,14 @@ void AddSegmentTrigger(SceneObject& segment, float start, float angle, int desig
     data.index = design;
 }
 
-void BuildPanel(SceneObject& root, MaterialHolder*& holder, SceneObject*& chooseUI) {
-    chooseUI = &root.AddChild("ChooseUI");
-    SceneObject& choice = chooseUI->AddChild("FloorChoice");
-    holder = &choice.AddComponent<MaterialHolder>();
-    holder->material1 = FloorDesignOf(0).material;
-    holder->material2 = FloorDesignOf(1).material;
-    holder->material3 = FloorDesignOf(2).material;
+// One design choice: the plate with the three designs over the wheel, and the holder that
+// gives the chosen one to its slots.
+MaterialHolder& BuildChoice(SceneObject& chooseUI, const std::string& name) {
+    SceneObject& choice = chooseUI.AddChild(name);
+    auto& holder = choice.AddComponent<MaterialHolder>();
+    holder.material1 = FloorDesignOf(0).material;
+    holder.material2 = FloorDesignOf(1).material;
+    holder.material3 = FloorDesignOf(2).material;
 
     Board(choice, "Plate", {0, 830, -20}, {1060, 340, 10}, Flat("ChoicePlate", {1.0f, 0.97f, 0.90f, 1}));
     for (int i = 0; i < kFloorDesignCount; ++i) {
@@ -129,6 +130,12 @@ void BuildPanel(SceneObject& root, MaterialHolder*& holder, SceneObject*& choose
         auto& sprite = tile.AddComponent<platform::SpriteRenderer>(FloorDesignOf(i).icon);
         sprite.pixelsPerUnit = 48;
     }
+    return holder;
+}
+
+void BuildPanel(SceneObject& root, MaterialHolder*& holder, SceneObject*& chooseUI) {
+    chooseUI = &root.AddChild("ChooseUI");
+    holder = &BuildChoice(*chooseUI, "FloorChoice");
 }
 
 FortuneWheelMesh& BuildWheel(SceneObject& group) {
@@ -260,7 +267,32 @@ void OpenFortuneView(const FortuneView& view) {
     platform::Tween::Scale(*view.chooseUI, 1.0f, 0.5f);
     platform::Tween::Scale(*view.wheelGroup, 1.0f, 0.5f);
     view.wheel->choiceView = view.floorChoice->object();
+    view.wheel->floorChooser = nullptr;
     if (auto* character = platform::FindObjectOfType<CharacterController>()) character->CloseInput();
+}
+
+FortuneView SceneFortuneView(platform::Scene& scene) {
+    FortuneWheelMesh* wheel = scene.FindObjectOfType<FortuneWheelMesh>();
+    platform::Transform* group = wheel ? wheel->transform().parent() : nullptr;
+    platform::Transform* root = group ? group->parent() : nullptr;
+    if (!root || root->childCount() == 0) return BuildFortuneView(scene);
+    SceneObject& chooseUI = root->GetChild(0).object();
+    platform::Transform* first =
+        chooseUI.transform().childCount() > 0 ? &chooseUI.transform().GetChild(0) : nullptr;
+    return {.root = root->object(),
+            .chooseUI = chooseUI,
+            .floorChoice = first ? first->object().GetComponent<MaterialHolder>() : nullptr,
+            .wheelGroup = group->object(),
+            .wheel = *wheel,
+            .chooser = wheel->chooser,
+            .spinButton = wheel->spinButton};
+}
+
+MaterialHolder& AddFloorChoice(const FortuneView& view, const std::string& name) {
+    MaterialHolder& holder = BuildChoice(*view.chooseUI, name);
+    PutOnLayer(holder.object(), view.root->layer());
+    holder.object().SetActive(false);
+    return holder;
 }
 
 } // namespace renovation

@@ -15,6 +15,8 @@
 //
 // Everything starts closed; OpenFortuneView opens it the way the floor zone will.
 
+#include <string>
+
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -43,6 +45,14 @@ struct FortuneView {
 
 /// Builds the closed view at `at` in `scene`.
 FortuneView BuildFortuneView(platform::Scene& scene, platform::Vector3 at = kFortuneViewOrigin);
+
+/// The scene's view: the one already built (levels share it, as two views in one place would
+/// see each other's segments), else a new one at the usual place.
+FortuneView SceneFortuneView(platform::Scene& scene);
+
+/// A further design choice in the view's panel for one set of slots, closed, beside the
+/// view's own: the wheel hands its result to whichever choice its pad opened.
+MaterialHolder& AddFloorChoice(const FortuneView& view, const std::string& name);
 
 /// Opens the view as the floor zone does: shows the choice, grows the panel and the wheel group
 /// (0.5 s) and takes the character's input until a design is chosen.
