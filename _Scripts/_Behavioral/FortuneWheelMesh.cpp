@@ -4,12 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "_Behavioral/CharacterController.h"
 #include "_Behavioral/FloorChooser.h"
 #include "_Behavioral/FortuneChooser.h"
 #include "_Behavioral/MaterialHolder.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/render/Material.h"
@@ -69,9 +71,11 @@ void FortuneWheelMesh::SpinWheel(float spinTime, float minRotations, float maxRo
                            React(*chosen);
                            return;
                        }
+                       // A wheel whose segments the pointer cannot see would otherwise keep the
+                       // character standing at the view for good.
                        platform::Log::Warning("FortuneWheelMesh on " + object().Path() +
-                                              ": no segment passed the pointer, nothing is chosen");
-                       if (spinButton) spinButton->SetActive(true);
+                                              ": no segment passed the pointer; the first design is taken");
+                       FoldAndApply();
                    });
 }
 
@@ -85,26 +89,30 @@ void FortuneWheelMesh::React(platform::SceneObject& segment) {
         .SetOwner(*this)
         .OnComplete([this, icon = platform::Ref<platform::Transform>(icon)] {
             if (icon) Tween::Scale(*icon, 0.3f, 0.5f);
-            platform::Transform* group = WheelGroup();
-            if (!group) {
-                ApplyChoice();
-                return;
-            }
-            Tween::Scale(*group, 0.0f, 0.5f).SetDelay(0.8f).SetOwner(*this).OnComplete([this] {
-                ApplyChoice();
-            });
+            FoldAndApply(0.8f);
         });
+}
+
+void FortuneWheelMesh::FoldAndApply(float delay) {
+    platform::Transform* group = WheelGroup();
+    if (!group) {
+        ApplyChoice();
+        return;
+    }
+    Tween::Scale(*group, 0.0f, 0.5f).SetDelay(delay).SetOwner(*this).OnComplete([this] { ApplyChoice(); });
 }
 
 void FortuneWheelMesh::ApplyChoice() {
     platform::SceneObject* view =
         floorChooser && floorChooser->uiOpen ? floorChooser->uiOpen.get() : choiceView.get();
     auto* holder = view ? view->GetComponent<MaterialHolder>() : nullptr;
-    if (holder && chooser) {
-        holder->SelectMaterial(chooser->selectedIndex);
+    if (holder) {
+        holder->SelectMaterial(chooser ? chooser->selectedIndex : 0);
     } else {
         platform::Log::Warning("FortuneWheelMesh on " + object().Path() +
                                ": no choice view with a MaterialHolder to take the chosen design");
+        // Nobody else would give the character its input back.
+        if (auto* character = platform::FindObjectOfType<CharacterController>()) character->inputOpen = true;
     }
     // Only a spin from the button raised the group; the U key's spin leaves it where it is.
     if (platform::Transform* group = WheelGroup(); group && raised_) {

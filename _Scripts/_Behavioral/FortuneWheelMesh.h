@@ -68,7 +68,8 @@ public:
     /// Turns the wheel a uniform random number of turns in [minRotations, maxRotations]
     /// (fractions too) over `spinTime` seconds, easing out, and reacts to where it stops. The
     /// target is absolute, so a second spin starts where the first one stopped; a spin started
-    /// while another turns takes over and only its own stop reacts.
+    /// while another turns takes over and only its own stop reacts. A stop with no segment seen
+    /// since the wheel was set up says so in one line and takes the first design.
     void SpinWheel(float spinTime, float minRotations, float maxRotations);
     /// Builds every segment with its icon and divider from `segments`. No segments, or values
     /// that do not add up to more than 0, build nothing and say so in one line.
@@ -82,6 +83,8 @@ public:
 private:
     [[nodiscard]] platform::Transform* WheelGroup() const;
     void React(platform::SceneObject& segment);
+    /// Folds the wheel group away after `delay` seconds, then applies the choice.
+    void FoldAndApply(float delay = 0);
     void ApplyChoice();
     platform::SceneObject& CreateSegment(float start, float angle, const platform::Color& color, int number);
     void AddIcon(platform::SceneObject& segment, float start, float angle, const platform::Sprite& sprite);

@@ -203,3 +203,21 @@ TEST_F(FortuneViewTest, TheUKeyTakesOverARunningSpinAndOnlyItsStopChooses) {
     EXPECT_EQ(view.floorChoice->selectedDesign(), DesignOf(*chosen));
     EXPECT_FLOAT_EQ(view.wheelGroup->transform().localPosition().y, -150) << "the group was never raised";
 }
+
+TEST_F(FortuneViewTest, AWheelThePointerCannotSeeSaysSoOnceAndStillLetsTheFloorBeChosen) {
+    // Segments without triggers: nothing ever passes the pointer.
+    for (int i = 0; i < 6; ++i) {
+        Transform* trigger = view.wheel->transform().Find("Segment_" + std::to_string(i) + "/Trigger");
+        ASSERT_NE(trigger, nullptr);
+        platform::Destroy(trigger->object());
+    }
+    Open();
+    platform::Log::Clear();
+    ASSERT_TRUE(view.spinButton->GetComponent<platform::Button>()->Click());
+    Run(5.0f + 1.0f);
+    ASSERT_EQ(platform::Log::Count(platform::LogLevel::Warning), 1);
+    EXPECT_NE(platform::Log::Lines()[0].text.find("no segment passed the pointer"), std::string::npos);
+    EXPECT_EQ(view.floorChoice->selectedDesign(), 0) << "the first design";
+    EXPECT_TRUE(view.spinButton->activeSelf());
+    EXPECT_EQ(view.wheelGroup->transform().localScale().x, 0) << "the view folds away";
+}
