@@ -329,13 +329,14 @@ QuestManager& BuildFloorQuest(HouseBuild& build, platform::SceneObject& questObj
         const int count = plan.floorPieces / roomCount + (r < plan.floorPieces % roomCount ? 1 : 0);
         SceneObject& floor = roomGroup->AddChild("Floor");
         RoomFloor built = BuildRoomFloor(floor, room, count);
-        quest.floorPositionPoints.emplace_back(*built.slots);
 
         const bool automatic = roomCount > 1 && r == roomCount - 1;
         MaterialHolder& holder = automatic ? AutoChoice(floor)
                                            : AddFloorChoice(view, "FloorChoice_" + std::string(plan.name) +
                                                                       "_" + std::string(room.name));
         holder.objects = std::move(built.renderers);
+        // The room's slots come once its design is chosen, so every tile is laid in it.
+        holder.relatedObjects = *built.slots;
         const Vector3 at = PadPosition(room, plan);
         quest.floorPositionPoints.emplace_back(automatic ? AutoPad(floor, at, holder)
                                                          : WheelPad(floor, at, holder, view));

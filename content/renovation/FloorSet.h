@@ -12,7 +12,9 @@
 //     FinishedFloor             hidden until the room is laid and left
 //     Pad/Zone (FloorChooser)   or AutoPad (SelectWithoutChoose) with AutoChoice/Panel/Holder
 //
-// Slots, pads and the crate show when the quest starts; slots equal pieces equal the goal.
+// The crate and the pads show when the quest starts, a room's slots once its design is chosen
+// (the pad stands on them, and a tile laid before the choice would fly in the wrong design).
+// Slots equal pieces equal the goal.
 
 #include "content/renovation/HouseBuild.h"
 

@@ -22,7 +22,8 @@ public:
     platform::Ref<platform::SceneObject> floorLoader;
     /// The stack of pieces in the crate (the FloorLoader); its children are the pieces.
     platform::Ref<platform::SceneObject> floorParent;
-    /// Where the pieces are laid, shown when the quest starts.
+    /// Shown when the quest starts: where the floor work begins (the slots, or the pads that
+    /// bring them).
     std::vector<platform::Ref<platform::SceneObject>> floorPositionPoints;
     /// Where the first-time arrow points.
     platform::Ref<platform::SceneObject> onboardingPoint;

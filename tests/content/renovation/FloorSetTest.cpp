@@ -70,7 +70,8 @@ TEST_F(FloorSetTest, EveryLevelHoldsExactlyTheFloorItsQuestAsksFor) {
         ASSERT_NE(quest, nullptr);
         ASSERT_TRUE(quest->floorParent);
         EXPECT_FLOAT_EQ(quest->floorNumber, static_cast<float>(plans[i].floorPieces));
-        EXPECT_EQ(quest->floorParent->transform().childCount(), plans[i].floorPieces) << "pieces in the crate";
+        EXPECT_EQ(quest->floorParent->transform().childCount(), plans[i].floorPieces)
+            << "pieces in the crate";
         EXPECT_NE(quest->floorParent->GetComponent<FloorLoader>(), nullptr);
 
         int slots = 0, automatic = 0, wheels = 0;
@@ -93,13 +94,15 @@ TEST_F(FloorSetTest, EveryLevelHoldsExactlyTheFloorItsQuestAsksFor) {
             ASSERT_TRUE(pad->uiOpen);
             const auto* holder = pad->uiOpen->GetComponent<MaterialHolder>();
             ASSERT_NE(holder, nullptr);
-            EXPECT_EQ(holder->objects.size(), SlotsOf(pad->transform().parent()->parent()->object()).size() + 1)
+            EXPECT_EQ(holder->objects.size(),
+                      SlotsOf(pad->transform().parent()->parent()->object()).size() + 1)
                 << "the room's slots and its finished floor";
         }
         platform::Destroy(level);
         engine.Frame();
     }
-    EXPECT_EQ(engine.scene()->FindObjectsOfType<FortuneWheelMesh>().size(), 1u) << "the levels share one wheel";
+    EXPECT_EQ(engine.scene()->FindObjectsOfType<FortuneWheelMesh>().size(), 1u)
+        << "the levels share one wheel";
 }
 
 TEST_F(FloorSetTest, TheFloorQuestPlaysFromTheCrateThroughTheWheelToTheNextQuest) {
@@ -132,6 +135,7 @@ TEST_F(FloorSetTest, TheFloorQuestPlaysFromTheCrateThroughTheWheelToTheNextQuest
     ASSERT_NE(pad, nullptr);
     auto* holder = pad->uiOpen->GetComponent<MaterialHolder>();
     StandAt(pad->transform().position());
+    EXPECT_FALSE(slotsOf(rooms[0])[0]->object().activeInHierarchy()) << "the slots wait for the design";
     EXPECT_FALSE(character->inputOpen);
     EXPECT_TRUE(holder->object().activeSelf());
     engine.RunFor(0.6);
@@ -162,6 +166,7 @@ TEST_F(FloorSetTest, TheFloorQuestPlaysFromTheCrateThroughTheWheelToTheNextQuest
     ASSERT_NE(autoPad, nullptr);
     StandAt(autoPad->transform().position());
     EXPECT_TRUE(character->inputOpen);
+    EXPECT_TRUE(slotsOf(rooms[1])[0]->object().activeInHierarchy());
     const auto bedroom = slotsOf(rooms[1]);
     for (ObjectSpectations* slot : bedroom)
         EXPECT_EQ(slot->mat, renovation::FloorDesignOf(0).material);
