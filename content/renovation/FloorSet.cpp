@@ -200,6 +200,11 @@ RoomFloor BuildRoomFloor(SceneObject& floor, const Room& room, int count) {
 
     SceneObject& slots = floor.AddChild("Slots");
     built.slots = &slots;
+    // Where the tiles go: one mesh for the whole room, so the markers cost one draw, not one a
+    // slot (a laid tile covers its marker).
+    std::vector<Vector3> markerVertices;
+    std::vector<int> markerTriangles;
+    const auto marker = platform::PrimitiveMesh::Cube({0.86f * tileW, 0.01f, 0.86f * tileD});
     for (int i = 0; i < count; ++i) {
         const int column = i % grid.columns, row = i / grid.columns;
         SceneObject& slot = slots.AddChild("Slot_" + std::to_string(i));
@@ -216,12 +221,21 @@ RoomFloor BuildRoomFloor(SceneObject& floor, const Room& room, int count) {
         auto& spectations = slot.AddComponent<ObjectSpectations>();
         spectations.mat = firstDesign;
         spectations.floorCounter = counter;
-        Part(PrimitiveType::Cube, "Marker", Color::White(), slot.transform(), {0, -kSlotLift + 0.015f, 0},
-             {0.86f, 0.01f, 0.86f})
-            .GetComponent<platform::MeshRenderer>()
-            ->SetSharedMaterial(MarkerMaterial());
+        const int first = static_cast<int>(markerVertices.size());
+        const Vector3 at = slot.transform().localPosition() - Vector3{0, kSlotLift - 0.015f, 0};
+        for (const Vector3& v : marker->vertices())
+            markerVertices.push_back(v + at);
+        for (int index : marker->triangles())
+            markerTriangles.push_back(first + index);
         built.renderers.emplace_back(tile);
     }
+    auto markers = platform::Mesh::Create("FloorSlotMarkers");
+    markers->SetVertices(std::move(markerVertices));
+    markers->SetTriangles(std::move(markerTriangles));
+    markers->RecalculateNormals();
+    SceneObject& markerObject = slots.AddChild("Markers");
+    markerObject.AddComponent<platform::MeshFilter>(std::move(markers));
+    markerObject.AddComponent<platform::MeshRenderer>(MarkerMaterial());
     slots.SetActive(false);
 
     // The finished floor is one board with the design repeated once a tile, without the gaps.

@@ -8,7 +8,7 @@
 //     Tiles (FloorLoader)       the trigger where the character takes pieces; Tile_0..n-1
 //   <room>/Floor (FloorCounter) the room's trigger; finishes the floor when the character leaves
 //     Slots                     Slot_0..k-1: tag "Floor", trigger, hidden tile, ObjectSpectations;
-//                               child 0 the marker that shows where a tile goes
+//                               then Markers, one mesh showing where the tiles go
 //     FinishedFloor             hidden until the room is laid and left
 //     Pad/Zone (FloorChooser)   or AutoPad (SelectWithoutChoose) with AutoChoice/Panel/Holder
 //
