@@ -23,7 +23,8 @@ public:
         character->FinishGrassQuest();
         StandAt({0, 0, 0});
         stats->carryingCapacity = 10;
-        engine.RunFor(0.1);
+        // Past the first level's own start at 0.1 s, which gives the input back.
+        engine.RunFor(0.3);
     }
 
     void StandAt(const platform::Vector3& at) { characterObject->transform().SetPosition(at); }

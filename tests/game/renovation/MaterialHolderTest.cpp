@@ -78,3 +78,25 @@ TEST_F(MaterialHolderTest, ChoosingFoldsTheViewAwayAndShowsWhatComesNext) {
     EXPECT_FALSE(holder->object().activeSelf());
     EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
 }
+
+TEST_F(MaterialHolderTest, AnAcceptedColourPaintsEverySlotThroughTheOneWallMaterial) {
+    holder->wallMat = platform::Material::Create({.name = "Wall"});
+    const platform::Color mint{0.50f, 0.85f, 0.65f, 1};
+    holder->SelectMaterialColor(mint);
+    for (const auto& slot : holder->objects)
+        EXPECT_EQ(slot->sharedMaterial(), holder->wallMat);
+    EXPECT_FLOAT_EQ(holder->wallMat->color().g, 0.85f);
+    EXPECT_TRUE(related->activeSelf());
+    Run(0.5f);
+    EXPECT_EQ(overlay->transform().localScale().x, 0) << "the paint view's overlay folds away";
+    EXPECT_TRUE(holder->object().activeSelf()) << "the holder itself stays";
+}
+
+TEST_F(MaterialHolderTest, AColourWithoutAWallMaterialIsOneLineAndPaintsNothing) {
+    holder->SelectMaterialColor({1, 0, 0, 1});
+    ASSERT_EQ(platform::Log::Count(platform::LogLevel::Error), 1);
+    EXPECT_NE(platform::Log::Lines().back().text.find("View/Panel/Choice"), std::string::npos);
+    for (const auto& slot : holder->objects)
+        EXPECT_EQ(slot->sharedMaterial(), nullptr);
+    EXPECT_TRUE(related->activeSelf()) << "the level goes on";
+}
