@@ -65,7 +65,7 @@ constexpr std::array<Placement, 8> kVilla{{
     {1, K::Desk, 0.6f, 2.3f, 0, kNavy},
     {1, K::Bookshelf, -1.5f, 2.75f, 0, kPlum},
     {1, K::Plant, 2.4f, 2.55f, 0, kSage},
-    {1, K::Armchair, 2.4f, 0.3f, 90, kPlum},
+    {1, K::Armchair, 2.3f, 0.3f, 90, kPlum},
 }};
 constexpr std::array<Placement, 8> kTownhouse{{
     {0, K::KitchenCounter, -0.4f, 2.6f, 0, kNavy},
