@@ -1,0 +1,107 @@
+// Figures: the villa's two rooms furnished (eight pieces), seen from the game camera inside the
+// house, drawn by the OpenGL back end into a 540 × 960 window: frames per second (uncapped) and
+// draw calls per frame —
+//   Merged    every piece opened as in play: once it stands, its parts of one colour are one draw
+//   Separate  the same pieces at full size, never opened, so every part draws on its own
+// The garden's stand-in house is hidden (each level brings its own), so only the furniture and
+// the garden around it are drawn.
+//
+//   LP_NUM_THREADS=4 xvfb-run -a -s "-screen 0 1280x1024x24"
+//       build/mowhouse_bench --benchmark_filter=RenderFurnished --benchmark_repetitions=3
+//
+// Measured on the shared build machine (load 28 on 15 cores), medians of 3: merged 60.7 draw
+// calls and 123 FPS, separate 88.7 draw calls and 134 FPS. The merge takes 28 draws off the frame;
+// the frame rate does not tell them apart on a machine this busy.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "_Behavioral/CharacterController.h"
+#include "_Behavioral/FurnitureOpener.h"
+#include "_Behavioral/Quests/FurnitureQuest.h"
+#include "_Managers/LevelManager.h"
+#include "_Statics/EventManager.h"
+#include "content/BuildList.h"
+#include "platform/app/Engine.h"
+#include "platform/app/StandardModules.h"
+#include "platform/app/Window.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/RenderModule.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/store/Preferences.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kVilla = 2;
+
+void RunFurnished(benchmark::State& state, bool opened) {
+    const char* display = std::getenv("DISPLAY");
+    std::unique_ptr<Window> window;
+    if (display && *display) window = Window::Open({.width = 540, .height = 960, .resizable = false});
+    if (!window) {
+        state.SkipWithError("no display to open a window on (run under xvfb-run)");
+        return;
+    }
+    window->SetSwapInterval(0);
+    Log::SetEcho(false);
+    EventManager::ClearAll();
+    {
+        auto engine = std::make_unique<Engine>();
+        auto modules = AddStandardModules(
+            *engine, GlRenderer::Create({.present = [w = window.get()] { w->Present(); }}));
+        modules.input.SetScreenSize(540, 960);
+        AddBuildScenes(engine->scenes());
+        engine->Start(2);
+        Preferences::SetInt("GameLevel", kVilla);
+        engine->RunFor(1.0);
+        auto* levels = FindObjectOfType<LevelManager>();
+        auto* character = FindObjectOfType<CharacterController>();
+        auto* quest = levels && levels->quests.size() > 4
+                          ? dynamic_cast<FurnitureQuest*>(levels->quests[4].get())
+                          : nullptr;
+        if (!character || !quest) {
+            state.SkipWithError("the villa's furniture quest is not there");
+            return;
+        }
+        levels->quests[0]->EndQuest();
+        quest->StartQuest();
+        if (SceneObject* stand = engine->scene()->FindPath("Garden/HouseShell")) stand->SetActive(false);
+        platform::SetActive(quest->furnitureLoader, false);
+        for (FurnitureOpener* slot : quest->furnitures->GetComponentsInChildren<FurnitureOpener>()) {
+            if (opened) {
+                slot->OpenFurniture();
+            } else {
+                slot->transform().GetChild(0).SetLocalScale({1, 1, 1});
+                slot->transform().GetChild(1).object().SetActive(false);
+            }
+        }
+        character->transform().SetPosition({-8, 0, 31});
+        engine->RunFor(1.5);
+
+        double drawCalls = 0;
+        for (auto _ : state) {
+            engine->Frame();
+            drawCalls += modules.render.lastFrame().drawCalls;
+        }
+        const auto frames = static_cast<double>(state.iterations());
+        state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+        state.counters["drawCalls"] = drawCalls / frames;
+        engine.reset();
+    }
+    EventManager::ClearAll();
+}
+
+void BM_RenderFurnishedMerged(benchmark::State& state) { RunFurnished(state, true); }
+void BM_RenderFurnishedSeparate(benchmark::State& state) { RunFurnished(state, false); }
+
+} // namespace
+
+BENCHMARK(BM_RenderFurnishedMerged)->Iterations(180)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderFurnishedSeparate)->Iterations(180)->Unit(benchmark::kMillisecond)->UseRealTime();
