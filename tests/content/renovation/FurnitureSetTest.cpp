@@ -12,6 +12,7 @@
 #include "_Behavioral/Quests/FurnitureQuest.h"
 #include "content/levels/HouseLevels.h"
 #include "content/levels/HousePlan.h"
+#include "content/renovation/FurnitureSet.h"
 #include "platform/core/Template.h"
 #include "tests/content/GardenSceneFixture.h"
 #include "tests/support/SceneFixture.h"
@@ -112,4 +113,18 @@ TEST_F(FurnitureSetTest, PiecesStandInTheirRoomsAndLeaveTheWayFree) {
             placed.push_back(f);
         }
     }
+}
+
+TEST_F(FurnitureSetTest, AHouseWithoutAFurnitureLayoutIsNamedAndItsQuestAsksForNothing) {
+    const renovation::HousePlan shed{.name = "Shed", .furnitureCaption = "Furnish the shed"};
+    auto& root = scene.CreateObject("Shed");
+    renovation::HouseBuild build{.levelRoot = root, .plan = shed, .shell = {}};
+    auto& quest =
+        dynamic_cast<FurnitureQuest&>(renovation::BuildFurnitureQuest(build, root.AddChild("Quest4")));
+    EXPECT_EQ(quest.furniturenumber, 0);
+    EXPECT_EQ(quest.furnitureParent->transform().childCount(), 0);
+    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 1);
+    EXPECT_NE(platform::Log::Lines().back().text.find("Shed: the house Shed has no furniture layout"),
+              std::string::npos)
+        << platform::Log::Lines().back().text;
 }
