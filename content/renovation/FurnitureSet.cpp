@@ -43,39 +43,42 @@ constexpr Color kSage{0.52f, 0.66f, 0.48f, 1};
 constexpr Color kRose{0.86f, 0.52f, 0.58f, 1};
 constexpr Color kPlum{0.50f, 0.30f, 0.50f, 1};
 
+// The back walls the wall quest grows stand half a unit in from the north edge of each room,
+// and its paint table and wall loader keep the front corners by the door of the first and last
+// rooms; the pieces keep clear of both, and of the doorways between the rooms.
 constexpr std::array<Placement, 4> kCottage{{
-    {0, K::KitchenCounter, -1.2f, 2.6f, 0, kBrick},
-    {0, K::DiningTable, -1.5f, -0.6f, 0, kBrick},
-    {1, K::Bed, 0.6f, 1.85f, 0, kTeal},
-    {1, K::Wardrobe, 2.35f, -0.8f, 90, kMustard},
+    {0, K::KitchenCounter, -1.2f, 2.4f, 0, kBrick},
+    {0, K::DiningTable, -1.5f, 0.35f, 0, kBrick},
+    {1, K::Bed, 0.6f, 1.65f, 0, kTeal},
+    {1, K::Wardrobe, 2.35f, 0.3f, 90, kMustard},
 }};
 constexpr std::array<Placement, 6> kFarmhouse{{
-    {0, K::KitchenCounter, -0.5f, 2.6f, 0, kSage},
-    {0, K::DiningTable, -1.1f, -0.6f, 0, kBrick},
-    {1, K::Sofa, -0.2f, 2.5f, 0, kBrick},
-    {1, K::Plant, 1.5f, 2.55f, 0, kSage},
-    {2, K::Bed, -0.5f, 1.85f, 0, kMustard},
-    {2, K::Wardrobe, 1.5f, -0.6f, 90, kSage},
+    {0, K::KitchenCounter, -0.5f, 2.4f, 0, kSage},
+    {0, K::DiningTable, -0.9f, 0.5f, 0, kBrick},
+    {1, K::Sofa, -0.2f, 2.3f, 0, kBrick},
+    {1, K::Plant, 1.5f, 2.4f, 0, kSage},
+    {2, K::Bed, -0.5f, 1.65f, 0, kMustard},
+    {2, K::Wardrobe, 1.5f, 0.1f, 90, kSage},
 }};
 constexpr std::array<Placement, 8> kVilla{{
-    {0, K::Sofa, -0.6f, 2.5f, 0, kNavy},
-    {0, K::Rug, -0.6f, 0.95f, 0, kRose},
-    {0, K::FloorLamp, -2.4f, 2.6f, 0, kNavy},
-    {0, K::Armchair, -2.35f, 0.4f, -90, kMustard},
-    {1, K::Desk, 0.6f, 2.3f, 0, kNavy},
-    {1, K::Bookshelf, -1.5f, 2.75f, 0, kPlum},
-    {1, K::Plant, 2.4f, 2.55f, 0, kSage},
-    {1, K::Armchair, 2.3f, 0.3f, 90, kPlum},
+    {0, K::Sofa, -0.6f, 2.3f, 0, kNavy},
+    {0, K::Rug, -0.6f, 1.0f, 0, kRose},
+    {0, K::FloorLamp, -2.4f, 2.5f, 0, kNavy},
+    {0, K::Armchair, -2.25f, 0.4f, -90, kMustard},
+    {1, K::Desk, 0.6f, 2.1f, 0, kNavy},
+    {1, K::Bookshelf, -1.5f, 2.55f, 0, kPlum},
+    {1, K::Plant, 2.35f, 2.4f, 0, kSage},
+    {1, K::Armchair, 2.25f, 0.3f, 90, kPlum},
 }};
 constexpr std::array<Placement, 8> kTownhouse{{
-    {0, K::KitchenCounter, -0.4f, 2.6f, 0, kNavy},
-    {0, K::Fridge, 1.45f, 2.55f, 0, kNavy},
-    {0, K::DiningTable, -0.9f, -0.5f, 0, kMustard},
-    {1, K::Sofa, -0.1f, 2.5f, 0, kTeal},
-    {1, K::Rug, -0.1f, 0.95f, 0, kMustard},
-    {1, K::FloorLamp, 1.55f, 2.6f, 0, kTeal},
-    {2, K::Bed, -0.5f, 1.85f, 0, kRose},
-    {2, K::Wardrobe, 1.5f, -0.6f, 90, kPlum},
+    {0, K::KitchenCounter, -0.4f, 2.4f, 0, kNavy},
+    {0, K::Fridge, 1.45f, 2.37f, 0, kNavy},
+    {0, K::DiningTable, -0.9f, 0.5f, 0, kMustard},
+    {1, K::Sofa, -0.1f, 2.3f, 0, kTeal},
+    {1, K::Rug, -0.1f, 1.0f, 0, kMustard},
+    {1, K::FloorLamp, 1.55f, 2.5f, 0, kTeal},
+    {2, K::Bed, -0.5f, 1.65f, 0, kRose},
+    {2, K::Wardrobe, 1.5f, 0.1f, 90, kPlum},
 }};
 
 std::span<const Placement> Layout(std::string_view house) {
@@ -123,8 +126,8 @@ constexpr float kGround = 0.3f;
 // A slot's own point is where the box lands, a little above the floor, so that the puff that
 // comes up from half a unit under it shows on the floor.
 constexpr float kSlotHeight = 0.8f;
-// The east end of the porch, beside the side path: on the way from the lawn to the door.
-constexpr Vector3 kPalletSpot{-3.4f, kGround, 28.4f};
+// On the porch east of the door, on the way from the lawn to it.
+constexpr Vector3 kPalletSpot{-5.2f, kGround, 28.4f};
 constexpr float kPalletTop = 0.16f;
 constexpr Color kPalletWood{0.72f, 0.56f, 0.36f, 1};
 

@@ -1,5 +1,5 @@
 #pragma once
-// The furniture of a house level: a pallet of boxes on the porch's east end and one furniture
+// The furniture of a house level: a pallet of boxes on the porch east of the door and one furniture
 // slot per box in the rooms, each slot's piece folded to nothing until its box is brought.
 //
 //   FurniturePallet           the loader the quest shows (hidden until then)

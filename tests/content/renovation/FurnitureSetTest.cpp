@@ -86,7 +86,8 @@ TEST_F(FurnitureSetTest, EveryLevelsGoalIsItsBoxesAndItsSlots) {
 }
 
 TEST_F(FurnitureSetTest, PiecesStandInTheirRoomsAndLeaveTheWayFree) {
-    constexpr float kWall = 0.15f; // what a wall may take off a room's edge
+    constexpr float kWall = 0.25f;    // what the house's walls take off a room's edge
+    constexpr float kBackWall = 0.5f; // and the back walls the wall quest grows
     for (const Level& level : BuildLevels()) {
         ASSERT_NE(level.quest, nullptr) << level.plan->name;
         const auto slots = Slots(*level.quest);
@@ -98,7 +99,7 @@ TEST_F(FurnitureSetTest, PiecesStandInTheirRoomsAndLeaveTheWayFree) {
             for (const renovation::Room& room : level.plan->rooms) {
                 const Footprint inside{
                     room.centre.x - room.width / 2 + kWall, room.centre.x + room.width / 2 - kWall,
-                    room.centre.z - room.depth / 2 + kWall, room.centre.z + room.depth / 2 - kWall};
+                    room.centre.z - room.depth / 2 + kWall, room.centre.z + room.depth / 2 - kBackWall};
                 if (f.minX >= inside.minX && f.maxX <= inside.maxX && f.minZ >= inside.minZ &&
                     f.maxZ <= inside.maxZ)
                     ++rooms;
