@@ -96,10 +96,11 @@ TEST_F(GlFurniture, ThePalletsBoxesAndThenTheFurnishedRoomsShowFromTheGameCamera
     const auto openers = quest->furnitures->GetComponentsInChildren<FurnitureOpener>();
     for (const FurnitureOpener* opener : openers)
         StandAt(opener->transform().position(), 0.3);
-    StandAt({-7, 0, 28.8f}, 1.5);
+    StandAt({-6, 0, 31}, 1.5);
     const gltest::Png done = Shoot("furnished.png");
 
-    // The bedroom's blanket (teal) and the kitchen's counter top (dark wood) are where they stand.
+    // From inside the bedroom (where a house hides its roof and turns its front walls see-through),
+    // the blanket is teal where the bed stands.
     const SceneObject* bed = engine->scene()->FindPath("Cottage/Furniture/BedroomBed2/Piece/Blanket");
     ASSERT_NE(bed, nullptr);
     const Color blanket = Seen(done, bed->transform().position() + Vector3{0, 0.04f, 0});
