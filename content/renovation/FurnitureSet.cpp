@@ -139,6 +139,8 @@ platform::SceneObject& BuildPallet(platform::SceneObject& root) {
                   {1.2f, 0.1f, 0.14f});
     art::Part(PrimitiveType::Cube, "Deck", kPalletWood, boards.transform(), {0, 0.13f, 0},
               {1.2f, 0.05f, 1.2f});
+    // Solid up to the lower boxes, so the character stops at the stack instead of walking into it.
+    boards.AddComponent<platform::BoxCollider>({.center = {0, 0.6f, 0}, .size = {1.2f, 1.2f, 1.2f}});
     return pallet;
 }
 

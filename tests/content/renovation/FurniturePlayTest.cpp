@@ -9,6 +9,7 @@
 #include "_Behavioral/Quests/FurnitureQuest.h"
 #include "_Managers/LevelManager.h"
 #include "platform/core/Scene.h"
+#include "platform/input/InputSystem.h"
 #include "tests/content/GardenSceneFixture.h"
 
 using platform::Vector3;
@@ -48,7 +49,7 @@ TEST_F(FurniturePlay, TheCottageIsFurnishedBoxByBoxAndTheAuctionFollows) {
     ASSERT_EQ(boxes, 4);
     EXPECT_EQ(PlayerStats::instance->carryingCapacity, 10);
 
-    StandAt(quest->furnitureLoader->transform().position() + Vector3{0, 0, -1}, 1.0);
+    StandAt(quest->furnitureLoader->transform().position() + Vector3{0, 0, -1.3f}, 1.0);
     EXPECT_EQ(character->junkCapacity, boxes) << "every box of the pallet is in the arms";
     EXPECT_TRUE(character->isHolding);
 
@@ -67,4 +68,22 @@ TEST_F(FurniturePlay, TheCottageIsFurnishedBoxByBoxAndTheAuctionFollows) {
     engine.RunFor(2.0);
     EXPECT_EQ(levels->questNumber, 5) << "the full bar ends the furniture quest and starts the auction";
     EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+}
+
+TEST_F(FurniturePlay, WalkingUpToThePalletStopsAtItAndFillsTheArms) {
+    FurnitureQuest* quest = SkipToFurniture();
+    ASSERT_NE(quest, nullptr);
+    const Vector3 pallet = quest->furnitureLoader->transform().position();
+    StandAt(pallet + Vector3{0, 0, -3}, 0.1);
+    // The thumb low on the screen, pushed up and held: the character walks north into the pallet.
+    auto* input = engine.FindModule<platform::InputSystem>();
+    ASSERT_NE(input, nullptr);
+    input->QueuePointerDown(0.5f, 0.8f);
+    engine.Frame();
+    input->QueuePointerMove(0.5f, 0.7f);
+    engine.RunFor(2.5);
+    EXPECT_EQ(character->junkCapacity, 4);
+    EXPECT_LT(character->transform().position().z, pallet.z - 0.9f) << "the stack is solid at its foot";
+    input->QueuePointerUp();
+    engine.Frame();
 }

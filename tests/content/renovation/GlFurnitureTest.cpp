@@ -90,7 +90,7 @@ TEST_F(GlFurniture, ThePalletsBoxesAndThenTheFurnishedRoomsShowFromTheGameCamera
     EXPECT_LT(gltest::Difference(top, {0.78f, 0.60f, 0.38f, 1}), 0.45f)
         << top.r << " " << top.g << " " << top.b;
 
-    StandAt(pallet + Vector3{0, 0, -1}, 1.0);
+    StandAt(pallet + Vector3{0, 0, -1.3f}, 1.0);
     ASSERT_EQ(character->junkCapacity, 4);
     Shoot("carrying.png");
     const auto openers = quest->furnitures->GetComponentsInChildren<FurnitureOpener>();
