@@ -15,51 +15,23 @@
 #include "platform/input/InputSystem.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/ui/Button.h"
-#include "tests/platform/render/gl/GlTestSupport.h"
+#include "tests/content/GlGameSceneFixture.h"
 #include <string>
 
 using namespace platform;
 
 namespace {
 
-class GlAuction : public gltest::WindowFixture {
+class GlAuction : public gltest::GlGameSceneFixture {
 protected:
     void SetUp() override {
-        WindowFixture::SetUp();
-        if (IsSkipped() || !Open({.hidden = true})) return;
-        EventManager::ClearAll();
-        auto backend = GlRenderer::Create({});
-        ASSERT_NE(backend, nullptr);
-        renderer = backend.get();
-        engine = std::make_unique<Engine>();
-        AddStandardModules(*engine, std::move(backend)).input.SetScreenSize(540, 960);
-        AddBuildScenes(engine->scenes());
-        engine->Start(2);
-        Run(1.0f);
-    }
-    void TearDown() override {
-        engine.reset(); // GL objects go while the context is still there
-        EventManager::ClearAll();
-        WindowFixture::TearDown();
-    }
-
-    void Run(float seconds) {
-        for (int frames = static_cast<int>(seconds * 60); frames > 0; --frames)
-            engine->Frame();
-    }
-    gltest::Png Shoot(const char* name, float seconds) {
-        Run(seconds);
-        const auto file = gltest::TempFile(name);
-        EXPECT_TRUE(renderer->SaveScreenshot(file));
-        return gltest::LoadPng(file);
+        GlGameSceneFixture::SetUp();
+        if (engine) Run(1.0f);
     }
     [[nodiscard]] static Button* Find(const std::string& path) {
         SceneObject* o = Scene::Active()->FindPath(path);
         return o ? o->GetComponent<Button>() : nullptr;
     }
-
-    std::unique_ptr<Engine> engine;
-    GlRenderer* renderer = nullptr;
 };
 
 } // namespace

@@ -5,36 +5,22 @@
 #include "_Behavioral/FurnitureOpener.h"
 #include "_Behavioral/Quests/FurnitureQuest.h"
 #include "_Managers/LevelManager.h"
-#include "_Statics/EventManager.h"
-#include "content/BuildList.h"
-#include "platform/app/Engine.h"
-#include "platform/app/StandardModules.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
-#include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
-#include "platform/render/gl/GlRenderer.h"
-#include "tests/platform/render/gl/GlTestSupport.h"
+#include "tests/content/GlGameSceneFixture.h"
 
 using namespace platform;
 
 namespace {
 
-class GlFurniture : public gltest::WindowFixture {
+class GlFurniture : public gltest::GlGameSceneFixture {
 protected:
     void SetUp() override {
-        WindowFixture::SetUp();
-        if (IsSkipped() || !Open({.hidden = true})) return;
+        GlGameSceneFixture::SetUp();
+        if (!engine) return;
         Log::SetEcho(false);
         Log::Clear();
-        EventManager::ClearAll();
-        auto backend = GlRenderer::Create({});
-        ASSERT_NE(backend, nullptr);
-        renderer = backend.get();
-        engine = std::make_unique<Engine>();
-        AddStandardModules(*engine, std::move(backend)).input.SetScreenSize(540, 960);
-        AddBuildScenes(engine->scenes());
-        engine->Start(2);
         engine->RunFor(1.0);
         levels = FindObjectOfType<LevelManager>();
         character = FindObjectOfType<CharacterController>();
@@ -48,22 +34,10 @@ protected:
         // The garden's stand-in house would hide the rooms; each level brings its own.
         if (SceneObject* stand = engine->scene()->FindPath("Garden/HouseShell")) stand->SetActive(false);
     }
-    void TearDown() override {
-        engine.reset(); // GL objects go while the context is still there
-        EventManager::ClearAll();
-        WindowFixture::TearDown();
-    }
 
     void StandAt(Vector3 where, double seconds) {
         character->transform().SetPosition({where.x, 0, where.z});
         engine->RunFor(seconds);
-    }
-
-    gltest::Png Shoot(const char* name) {
-        engine->Frame();
-        const auto file = gltest::TempFile(name);
-        EXPECT_TRUE(renderer->SaveScreenshot(file));
-        return gltest::LoadPng(file);
     }
 
     [[nodiscard]] Color Seen(const gltest::Png& png, const Vector3& world) const {
@@ -71,8 +45,6 @@ protected:
         return png.Mean(static_cast<int>(p.x), static_cast<int>(p.y), 2);
     }
 
-    std::unique_ptr<Engine> engine;
-    GlRenderer* renderer = nullptr;
     LevelManager* levels = nullptr;
     CharacterController* character = nullptr;
     FurnitureQuest* quest = nullptr;
@@ -81,9 +53,10 @@ protected:
 } // namespace
 
 TEST_F(GlFurniture, ThePalletsBoxesAndThenTheFurnishedRoomsShowFromTheGameCamera) {
+    if (!engine) return;
     const Vector3 pallet = quest->furnitureLoader->transform().position();
     StandAt(pallet + Vector3{-2.6f, 0, -1.6f}, 0.6);
-    const gltest::Png start = Shoot("pallet.png");
+    const gltest::Png start = Shoot("pallet.png", 1.0f / 60);
     // The top box of four, 2.8 up the stack; cardboard brown, not the porch's sand.
     const Color top =
         Seen(start, quest->furnitureParent->transform().GetChild(0).position() + Vector3{0, -0.35f, 0});
@@ -92,12 +65,12 @@ TEST_F(GlFurniture, ThePalletsBoxesAndThenTheFurnishedRoomsShowFromTheGameCamera
 
     StandAt(pallet + Vector3{0, 0, -1.3f}, 1.0);
     ASSERT_EQ(character->junkCapacity, 4);
-    Shoot("carrying.png");
+    Shoot("carrying.png", 1.0f / 60);
     const auto openers = quest->furnitures->GetComponentsInChildren<FurnitureOpener>();
     for (const FurnitureOpener* opener : openers)
         StandAt(opener->transform().position(), 0.3);
     StandAt({-6, 0, 31}, 1.5);
-    const gltest::Png done = Shoot("furnished.png");
+    const gltest::Png done = Shoot("furnished.png", 1.0f / 60);
 
     // From inside the bedroom (where a house hides its roof and turns its front walls see-through),
     // the blanket is teal where the bed stands.
