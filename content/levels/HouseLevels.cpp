@@ -14,6 +14,7 @@
 #include "content/renovation/HouseShell.h"
 #include "content/renovation/TrashSet.h"
 #include "content/renovation/WallSet.h"
+#include "content/scenes/LawnClearer.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Template.h"
 
@@ -29,6 +30,11 @@ constexpr float kGrassUnitsPerStage = 48;
 QuestManager& BuildGrassQuest(HouseBuild& build, platform::SceneObject& questObject) {
     auto& quest = questObject.AddComponent<GrassQuest>();
     quest.grassNumber = kGrassUnitsPerStage;
+    // The lawn lies in the scene, not in the level, so the remover clears whichever stage is on.
+    auto& remover = questObject.AddChild("GrassRemover");
+    remover.AddComponent<LawnClearer>();
+    remover.SetActive(false);
+    quest.grassRemover = &remover;
     quest.questText = std::string(build.plan.grassCaption);
     return quest;
 }
