@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "_Behavioral/BreakObject.h"
 #include "content/art/Parts.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -51,6 +52,7 @@ struct Parts {
     Transform* armRight = nullptr;
     Transform* legLeft = nullptr;
     Transform* legRight = nullptr;
+    Transform* hammer = nullptr;
 };
 
 Parts Find(SceneObject& animated) {
@@ -62,6 +64,8 @@ Parts Find(SceneObject& animated) {
     parts.armRight = variant->Find("Body/ArmRight");
     parts.legLeft = variant->Find("Legs/LegLeft");
     parts.legRight = variant->Find("Legs/LegRight");
+    // The hammer hangs in the gear beside the variants; it swings with the right arm.
+    if (Transform* holder = variant->parent()) parts.hammer = holder->Find("Gear/SledgeHammer");
     return parts;
 }
 
@@ -83,6 +87,9 @@ void Arms(const Parts& parts, float left, float right) {
     Swing(parts.armRight, right);
 }
 
+// Every clip of the motion layer sets the hammer, so it never stays raised after a swing.
+void Hammer(const Parts& parts, float degrees) { Swing(parts.hammer, degrees); }
+
 constexpr float kStride = 0.6f; // seconds per two steps: brisk, as a mower pusher walks
 
 AnimationClip Walk() {
@@ -91,6 +98,7 @@ AnimationClip Walk() {
                 const float s = std::sin(kTau * t / kStride);
                 Legs(parts, 35 * s);
                 Arms(parts, -30 * s, 30 * s);
+                Hammer(parts, 0);
                 Bob(parts.body, 0.06f * std::abs(s));
             }};
 }
@@ -102,6 +110,7 @@ AnimationClip TwoHand() {
             const float s = std::sin(kTau * t / kStride);
             Legs(parts, 30 * s);
             Arms(parts, -75, -75);
+            Hammer(parts, 0);
             Bob(parts.body, 0.04f * std::abs(s));
         }};
 }
@@ -112,19 +121,30 @@ AnimationClip Idle() {
                 const float breath = std::sin(kTau * t / 2.4f);
                 Legs(parts, 0);
                 Arms(parts, 3 * breath, -3 * breath);
+                Hammer(parts, 0);
                 Bob(parts.body, 0.02f * breath);
             }};
 }
 
+constexpr float kSwing = 0.5f;
+// The hammer lands a little before the arm is all the way down: that is the blow.
+constexpr float kBlow = 0.42f;
+
 AnimationClip Hit() {
-    return {.name = "Hit", .duration = 0.5f, .isLooping = true, .pose = [](SceneObject& root, float t) {
-                const Parts parts = Find(root);
-                const float swing =
-                    std::sin(std::numbers::pi_v<float> * t / 0.5f); // up, then down on the blow
-                Legs(parts, 0);
-                Arms(parts, -40, -160 * swing);
-                Bob(parts.body, 0);
-            }};
+    return {.name = "Hit",
+            .duration = kSwing,
+            .isLooping = true,
+            .pose =
+                [](SceneObject& root, float t) {
+                    const Parts parts = Find(root);
+                    const float swing =
+                        std::sin(std::numbers::pi_v<float> * t / kSwing); // up, then down on the blow
+                    Legs(parts, 0);
+                    Arms(parts, -40, -160 * swing);
+                    Hammer(parts, 90 - 150 * swing); // over the shoulder, then down onto the junk
+                    Bob(parts.body, 0);
+                },
+            .events = {{.time = kBlow, .function = "Break"}}};
 }
 
 AnimationClip ArmsHeld(const char* name, float degrees) {
@@ -237,6 +257,8 @@ SceneObject& BuildCharacterVariant(Transform& holder, int level) {
     auto& rig = variant.AddChild("Rig");
     auto& animated = level == 0 ? rig : body;
     animated.AddComponent<platform::Animator>(CharacterAnimatorController());
+    // The swing's "Break" event reaches the junk through the relay beside the animator.
+    animated.AddComponent<BreakObject>();
     return variant;
 }
 

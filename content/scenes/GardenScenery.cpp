@@ -8,8 +8,6 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/PrimitiveMesh.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/StaticBatch.h"
 
@@ -28,9 +26,6 @@ constexpr Color kBark{0.45f, 0.30f, 0.18f, 1};
 constexpr Color kLeaves{0.20f, 0.50f, 0.25f, 1};
 constexpr Color kFence{0.95f, 0.93f, 0.88f, 1};
 constexpr Color kGate{0.62f, 0.42f, 0.26f, 1};
-constexpr Color kWall{0.96f, 0.87f, 0.70f, 1};
-constexpr Color kRoof{0.78f, 0.33f, 0.26f, 1};
-constexpr Color kGlass{0.55f, 0.78f, 0.92f, 1};
 
 void Tree(platform::Transform& props, Vector3 at, float height) {
     auto& tree = props.object().AddChild("Tree");
@@ -119,26 +114,7 @@ void BuildGardenScenery(platform::Scene& scene) {
     art::Part(PrimitiveType::Cube, "SidePath", kPath, p, {-1, 0.01f, 12}, {1.8f, 0.02f, 34});
     art::Part(PrimitiveType::Cube, "Porch", kPath, p, {-8, 0.01f, 28.5f}, {12, 0.02f, 3});
 
-    auto& house = props.AddChild("HouseShell");
-    house.transform().SetLocalPosition({-8, 0, 33.5f});
-    art::SolidPart(PrimitiveType::Cube, "Walls", kWall, house.transform(), {0, 2, 0}, {12, 4, 7});
-    art::Part(PrimitiveType::Cube, "Door", kBark, house.transform(), {0, 1.1f, -3.51f}, {1.4f, 2.2f, 0.05f});
-    for (float x : {-3.8f, 3.8f}) {
-        art::Part(PrimitiveType::Cube, "Window", kGlass, house.transform(), {x, 2.3f, -3.51f},
-                  {1.6f, 1.2f, 0.05f});
-    }
-    // A four-sided cone turned by 45° is a square hip roof; the pivot stretches it over the
-    // walls with a little eave, its base on their top.
-    auto& roofPivot = house.AddChild("RoofPivot");
-    roofPivot.transform().SetLocalPosition({0, 4 + 1.6f, 0});
-    roofPivot.transform().SetLocalScale({13.5f, 3.2f, 8.5f});
-    // The walls stop the character; a collider fitted to the roof would reach far past them.
-    auto& roof = Primitives::Create(
-        PrimitiveType::Cone,
-        {.name = "Roof", .color = kRoof, .parent = &roofPivot.transform(), .withCollider = false});
-    roof.GetComponent<platform::MeshFilter>()->SetMesh(platform::PrimitiveMesh::Cone(4, 0.5f, 1));
-    roof.transform().SetLocalEulerAngles({0, 45, 0});
-    roof.transform().SetLocalScale({1.4142f, 1, 1.4142f});
+    // The house on the lot behind the porch comes with each house level.
 
     for (float z : {-2.0f, 8.0f, 18.0f, 28.0f})
         Tree(p, {-19, 0, z}, 4.0f + z * 0.05f);

@@ -1,0 +1,37 @@
+#pragma once
+// DoorStopper: a hinged door that swings open when the character walks into it and is driven
+// back to closed by its hinge motor, the harder the wider it stands open.
+//
+// States: closed (kinematic) → pushed (isHit: the body swings freely; once it stands open past
+// 1° the motor drives it back) → at rest within 1° of closed (motor off, still dynamic, so the
+// next bump swings it at once).
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace platform {
+class HingeJoint;
+class Rigidbody;
+} // namespace platform
+
+class DoorStopper : public platform::Component {
+public:
+    /// The door's hinge; its own when not set.
+    platform::Ref<platform::HingeJoint> hingeJoint;
+    /// Torque of the closing motor, newton-metres.
+    float returnSpeed = 50;
+    /// The door has been pushed and is not yet back at rest.
+    bool isHit = false;
+
+    /// Takes the door's own hinge when none is set.
+    void Start() override;
+    /// Drives an open door back toward closed; stops the motor once it is within 1°.
+    void Update() override;
+    /// A collider tagged "Player": the door swings free, with a creak.
+    void OnCollisionEnter(platform::Collision& collision) override;
+
+private:
+    // The bump is heard a step before the door has moved at all: the drive may end only once
+    // the door has really stood open, or a pushed door would be left open for good.
+    bool hasOpened_ = false;
+};

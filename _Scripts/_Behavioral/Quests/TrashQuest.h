@@ -1,0 +1,35 @@
+#pragma once
+// TrashQuest: clearing the junk out of the house. It opens the house (the outer blocker goes,
+// the door becomes solid so the character pushes it open), shows the junk and the dumpster,
+// hands the character its hammer, and counts every piece of trash that lands in the dumpster.
+
+#include "QuestManager.h"
+#include "platform/core/Ref.h"
+
+namespace platform {
+class BoxCollider;
+class Collider;
+class SceneObject;
+} // namespace platform
+class CharacterController;
+
+class TrashQuest : public QuestManager {
+public:
+    /// Trash pieces that fill the level progress bar.
+    int trashNumber = 0;
+    /// The junk, the breakables and the dumpster: shown at the start, hidden at the end.
+    platform::Ref<platform::SceneObject> trashObject;
+    /// The house's outer blocker; its object is hidden at the start.
+    platform::Ref<platform::Collider> houseCollider;
+    /// The door's own collider, switched on at the start.
+    platform::Ref<platform::BoxCollider> doorCollider;
+    /// Where the first-time arrow points.
+    platform::Ref<platform::SceneObject> onBoardingObject;
+    /// The character, found when the quest starts.
+    platform::Ref<CharacterController> characterController;
+
+    /// Opens the house, shows the junk, hands out the hammer and sets the goal.
+    void StartQuest() override;
+    /// Empties the bar, takes the hammer back and hides what is left of the junk.
+    void EndQuest() override;
+};
