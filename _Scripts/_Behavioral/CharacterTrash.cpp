@@ -16,6 +16,8 @@
 namespace {
 // How fast the model turns to face the junk: this share of the way per second of physics.
 constexpr float kFaceRate = 10;
+// The layer of the character's controller that plays the swing.
+constexpr int kMotionLayer = 0;
 constexpr float kDropTime = 0.15f;
 // Each carried piece leaves a little after the one above it, so the pile pours in.
 constexpr float kDropStep = 0.01f;
@@ -38,9 +40,15 @@ void CharacterController::FaceDestructable(platform::Collider& destructable) {
                                                       kFaceRate * platform::Time::fixedDeltaTime));
         }
     }
-    if (!canHit) return;
-    if (platform::Animator* a = anim.get()) a->SetTrigger("Hit");
-    canHit = false;
+    platform::Animator* a = anim.get();
+    if (canHit) {
+        if (a) a->SetTrigger("Hit");
+        canHit = false;
+        return;
+    }
+    // Letting go of the pointer sets "Idle" at once, which can end a swing before its blow; while
+    // the character still stands at the junk it swings again, or it would stand there for good.
+    if (a && a->GetCurrentStateName(kMotionLayer) != "Hit") a->SetTrigger("Hit");
 }
 
 void CharacterController::EnterTrashRemover(platform::Collider& remover) {

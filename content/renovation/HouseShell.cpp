@@ -43,7 +43,7 @@ constexpr float kWindowWidth = 1.3f;
 constexpr float kInnerDoorWidth = 1.4f;
 // Where the front door opens on a wall between two rooms, that wall stops this far behind the
 // front wall: an entry both rooms open onto.
-constexpr float kEntryDepth = 2.0f;
+constexpr float kEntryDepth = 2.6f;
 constexpr float kEave = 0.5f;
 // Room triggers keep inside the walls, so that neighbouring rooms do not overlap.
 constexpr float kTriggerInset = 0.4f;
