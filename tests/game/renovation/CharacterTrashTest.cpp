@@ -231,3 +231,30 @@ TEST(FloorDirtsPickup, AFullBackShowsTheNoticeAndTheDirtStays) {
     EXPECT_TRUE(world.FullShown());
     EXPECT_EQ(world.character->junkCapacity, 10);
 }
+
+TEST(FloorDirtsPickup, PastTenPiecesTheFirstTimeFlagOfTheFloorArrowIsSet) {
+    TrashWorld world;
+    world.character->isTrashQuest = true;
+    world.stats->carryingCapacity = 14;
+    platform::Preferences::SetInt("FloorDirt", 0);
+    world.CarryOnBack(9);
+    for (int n = 10; n <= 11; ++n) {
+        auto& bag = SceneObject::Create("Bag");
+        bag.AddComponent<platform::BoxCollider>({.isTrigger = true});
+        bag.AddComponent<FloorDirts>().OnTriggerEnter(*world.ownBox);
+        EXPECT_EQ(platform::Preferences::GetInt("FloorDirt", 0), n > 10 ? 1 : 0) << n << " carried";
+    }
+}
+
+TEST(DestructableObjectHit, OneWithoutItsModelAndPiecesIsNamedAndStillFreesTheCharacter) {
+    TrashWorld world;
+    auto& bare = SceneObject::Create("BareJunk");
+    bare.AddComponent<platform::BoxCollider>({.isTrigger = true});
+    auto& junk = bare.AddComponent<DestructableObject>();
+    world.character->canHit = false;
+    for (int blow = 0; blow < DestructableObject::kBreakingHit; ++blow)
+        junk.HitObject();
+    world.Run(1.2);
+    EXPECT_TRUE(platform::Log::Contains("BareJunk: a destructible needs its intact model"));
+    EXPECT_TRUE(world.character->canHit);
+}
