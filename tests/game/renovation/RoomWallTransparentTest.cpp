@@ -99,3 +99,15 @@ TEST_F(RoomWallTransparentTest, TheRoofHidesWhileTheWorkingBoxIsInTheHouse) {
     hider.OnTriggerExit(box);
     EXPECT_TRUE(roof.activeSelf());
 }
+
+TEST_F(RoomWallTransparentTest, TheMowerReachingThroughTheClosedHouseShowsNothing) {
+    auto& mower = scene.CreateObject("LawnMower");
+    mower.SetTag("Mower");
+    auto& trigger = mower.AddComponent<platform::BoxCollider>({.isTrigger = true});
+    auto& hider = scene.CreateObject("Inside").AddComponent<RoofHider>();
+    hider.roof = scene.CreateObject("Roof");
+    walls->OnTriggerEnter(trigger);
+    hider.OnTriggerEnter(trigger);
+    EXPECT_EQ(Look(0), "Wall");
+    EXPECT_TRUE(hider.roof->activeSelf());
+}
