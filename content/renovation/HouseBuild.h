@@ -25,7 +25,8 @@ struct HouseShell {
     platform::Ref<platform::Collider> houseCollider;
     /// The door's blocker, enabled by the trash (or vacuum) quest.
     platform::Ref<platform::BoxCollider> doorCollider;
-    /// One group per room of the plan, in the plan's order, at the room's floor centre.
+    /// One group per room of the plan, in the plan's order, at the room's floor centre on the
+    /// garden's ground (local y 0.3 under the sunk level root), each with its trigger and see-through walls.
     std::vector<platform::Ref<platform::SceneObject>> rooms;
 };
 
