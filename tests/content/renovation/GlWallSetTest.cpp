@@ -6,6 +6,7 @@
 
 #include "_Behavioral/CharacterController.h"
 #include "_Behavioral/PaintPad.h"
+#include "_Behavioral/Quests/TrashQuest.h"
 #include "_Behavioral/Quests/WallQuest.h"
 #include "_Behavioral/WallSort.h"
 #include "_Statics/EventManager.h"
@@ -16,6 +17,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/ui/Button.h"
@@ -47,8 +49,13 @@ protected:
         quest = FindObjectOfType<WallQuest>();
         ASSERT_NE(character, nullptr);
         ASSERT_NE(quest, nullptr);
-        // The garden's stand-in house would cover the rooms the walls are built in.
-        if (auto* stand = engine->scene()->FindPath("Garden/HouseShell")) stand->SetActive(false);
+        // The lawn and the trash are done by the time the walls go up: the mower is away, so the
+        // character's own box is what the house's rooms see (the roof hides, the front walls
+        // turn see-through), and the house stands open.
+        character->FinishGrassQuest();
+        if (auto* trash = FindObjectOfType<TrashQuest>()) {
+            if (Collider* blocker = trash->houseCollider.get()) blocker->object().SetActive(false);
+        }
     }
     void TearDown() override {
         engine.reset();
