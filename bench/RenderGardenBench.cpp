@@ -4,6 +4,8 @@
 //   Mowing    the thumb holds the stick up from the gate: the character mows its way up the beds
 //   AllCut    every bed fully mowed: what is left once no blade stands (goal: no blades sent)
 //   GateScaled the gate view with the 3D pass at 0.75 of the window's size, the UI at full size
+//   GateKept  the gate view drawn off screen and copied to the window (a run taking screenshots)
+// All but GateKept draw straight into the window, as a run without screenshots does.
 // `cpu_ms` is the processor time of every thread of the process per frame (the renderer's
 // threads included): the figure that a machine busy with other work disturbs least.
 // And the headless frame while mowing (null back end): time per frame and the share of it that
@@ -131,12 +133,15 @@ double ProcessCpuSeconds() {
 std::unique_ptr<Window> OpenWindow(benchmark::State& state) {
     const char* display = std::getenv("DISPLAY");
     std::unique_ptr<Window> window;
-    if (display && *display) window = Window::Open({.width = 540, .height = 960, .resizable = false});
+    if (display && *display)
+        window = Window::Open({.width = 540, .height = 960, .resizable = false, .depthBuffer = true});
     if (!window) state.SkipWithError("no display to open a window on (run under xvfb-run)");
     return window;
 }
 
-void RunGardenGl(benchmark::State& state, View view, float renderScale) {
+// As a window run without screenshots draws, straight into the window; `keepFrame` draws each
+// frame off screen and copies it in, as a run that takes screenshots does.
+void RunGardenGl(benchmark::State& state, View view, float renderScale, bool keepFrame = false) {
     auto window = OpenWindow(state);
     if (!window) return;
     window->SetSwapInterval(0);
@@ -145,7 +150,8 @@ void RunGardenGl(benchmark::State& state, View view, float renderScale) {
     RenderSettings::renderScale = renderScale;
     RenderSettings::autoRenderScale = false;
     {
-        Garden garden(GlRenderer::Create({.present = [w = window.get()] { w->Present(); }}));
+        Garden garden(
+            GlRenderer::Create({.present = [w = window.get()] { w->Present(); }, .keepFrame = keepFrame}));
         garden.Prepare(view);
         double drawCalls = 0, blades = 0;
         const double cpuBefore = ProcessCpuSeconds();
@@ -168,6 +174,7 @@ void BM_RenderGardenGate(benchmark::State& state) { RunGardenGl(state, View::Gat
 void BM_RenderGardenMowing(benchmark::State& state) { RunGardenGl(state, View::Mowing, 1); }
 void BM_RenderGardenAllCut(benchmark::State& state) { RunGardenGl(state, View::AllCut, 1); }
 void BM_RenderGardenGateScaled(benchmark::State& state) { RunGardenGl(state, View::Gate, 0.75f); }
+void BM_RenderGardenGateKept(benchmark::State& state) { RunGardenGl(state, View::Gate, 1, true); }
 
 void BM_RenderGardenHeadlessMowing(benchmark::State& state) {
     auto backend = std::make_unique<TimedNullRenderer>();
@@ -190,4 +197,5 @@ BENCHMARK(BM_RenderGardenGate)->Iterations(240)->Unit(benchmark::kMillisecond)->
 BENCHMARK(BM_RenderGardenMowing)->Iterations(240)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderGardenAllCut)->Iterations(240)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderGardenGateScaled)->Iterations(240)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderGardenGateKept)->Iterations(240)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderGardenHeadlessMowing)->Iterations(240)->Unit(benchmark::kMicrosecond);

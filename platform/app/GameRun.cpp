@@ -1,5 +1,6 @@
 #include "platform/app/GameRun.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "platform/app/Engine.h"
@@ -41,8 +42,12 @@ std::unique_ptr<GameRun> GameRun::Start(const RunOptions& options, const GameCon
 
     std::unique_ptr<GameRun> run(new GameRun(options, out));
     // A window unless asked for none; without a display or a GL context it says why and the
-    // run carries on headless.
-    if (!options.headless) run->window_ = WindowRunner::Open(options, content.title);
+    // run carries on headless. Only a run that will take screenshots pays for keeping frames.
+    const bool screenshots =
+        options.screenshot ||
+        (scenario && std::any_of(scenario->commands.begin(), scenario->commands.end(),
+                                 [](const auto& c) { return c.kind == ScenarioCommand::Kind::Screenshot; }));
+    if (!options.headless) run->window_ = WindowRunner::Open(options, content.title, screenshots);
 
     EngineSettings settings;
     settings.dataDir = DataDirectory::Resolve(options.dataDir, content.dataFolder);

@@ -15,16 +15,14 @@ namespace {
 // SDL falls back to these when it finds no screen; a window there is seen by nobody.
 bool IsDisplaylessDriver(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
 
-void AskForContext(bool gles) {
+void AskForContext(bool gles, bool depth) {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
                         gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // The frame is drawn off screen with its own depth buffer and copied in: the window's
-    // buffer needs colour only.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depth ? 24 : 0);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
@@ -57,7 +55,7 @@ std::unique_ptr<Window> Window::Open(const WindowDef& def) {
     if (def.resizable) flags |= SDL_WINDOW_RESIZABLE;
     std::string failure;
     for (const bool gles : {def.gles, true}) {
-        AskForContext(gles);
+        AskForContext(gles, def.depthBuffer);
         SDL_Window* window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                               SDL_WINDOWPOS_CENTERED, def.width, def.height, flags);
         if (!window) {

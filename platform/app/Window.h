@@ -28,6 +28,9 @@ struct WindowDef {
     bool hidden = false;
     /// Asks for an OpenGL ES 3.0 context straight away instead of OpenGL 3.3 core.
     bool gles = false;
+    /// Gives the window's own buffer a depth buffer, for 3D drawn straight into it; a frame
+    /// drawn off screen and copied in needs none.
+    bool depthBuffer = false;
 };
 
 class Window {

@@ -28,12 +28,15 @@ constexpr bool kPagePaced = false;
 #endif
 } // namespace
 
-std::unique_ptr<WindowRunner> WindowRunner::Open(const RunOptions& options, const std::string& title) {
-    auto window = Window::Open({.title = title, .width = options.width, .height = options.height});
+std::unique_ptr<WindowRunner> WindowRunner::Open(const RunOptions& options, const std::string& title,
+                                                 bool screenshots) {
+    auto window = Window::Open(
+        {.title = title, .width = options.width, .height = options.height, .depthBuffer = !screenshots});
     if (!window) return nullptr;
     auto renderer =
         GlRenderer::Create({.dialect = window->isGles() ? GlslDialect::Es300 : GlslDialect::Glsl330,
-                            .present = [w = window.get()] { w->Present(); }});
+                            .present = [w = window.get()] { w->Present(); },
+                            .keepFrame = screenshots});
     if (!renderer) {
         Log::Error("no OpenGL drawing possible: running headless");
         return nullptr;
@@ -91,23 +94,22 @@ bool WindowRunner::PumpEvents() {
 double WindowRunner::NextFrameTime() {
     window_->SetSwapInterval(QualitySettings::vSyncCount > 0 ? QualitySettings::vSyncCount : 0);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto seconds = [frequency](Uint64 counter) { return static_cast<double>(counter) / frequency; };
     Uint64 now = SDL_GetPerformanceCounter();
+    // A browser page paces its frames itself (one per animation frame) and must not be held up.
+    const double period =
+        Application::targetFrameRate > 0 && !kPagePaced ? 1.0 / Application::targetFrameRate : 0.0;
+    const double start = pacer_.StartAt(seconds(now), period);
+    // Sleep most of the wait, then watch the clock: sleeps are only good to a millisecond or so.
+    for (double left = start - seconds(now); left > 0; left = start - seconds(now)) {
+        if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
+        now = SDL_GetPerformanceCounter();
+    }
     if (lastCounter_ == 0) {
         lastCounter_ = now;
         return 1.0 / 60.0;
     }
-    // A browser page paces its frames itself (one per animation frame) and must not be held up.
-    if (Application::targetFrameRate > 0 && !kPagePaced) {
-        const auto frame = static_cast<Uint64>(frequency / Application::targetFrameRate);
-        const Uint64 due = lastCounter_ + frame;
-        // Sleep most of the wait, then watch the clock: sleeps are only good to a millisecond or so.
-        while (now < due) {
-            const double left = static_cast<double>(due - now) / frequency;
-            if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
-            now = SDL_GetPerformanceCounter();
-        }
-    }
-    const double elapsed = static_cast<double>(now - lastCounter_) / frequency;
+    const double elapsed = seconds(now - lastCounter_);
     lastCounter_ = now;
     return std::clamp(elapsed, 0.0, kMaxFrameTime);
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/app/FramePacer.h"
 #include "platform/app/ScenarioRunner.h"
 
 namespace platform {
@@ -29,9 +30,11 @@ struct RunOptions;
 class WindowRunner {
 public:
     /// Opens a window titled `title` of the size `options` ask for (--size) with the GL back end
-    /// ready; null after one line saying why when that cannot be done.
-    [[nodiscard]] static std::unique_ptr<WindowRunner> Open(const RunOptions& options,
-                                                            const std::string& title);
+    /// ready; null after one line saying why when that cannot be done. With `screenshots` each
+    /// frame is kept off screen for Screenshot; without, frames go straight into the window
+    /// (the cheaper way on a software rasteriser) and Screenshot writes none.
+    [[nodiscard]] static std::unique_ptr<WindowRunner>
+    Open(const RunOptions& options, const std::string& title, bool screenshots = true);
     ~WindowRunner();
     WindowRunner(const WindowRunner&) = delete;
     WindowRunner& operator=(const WindowRunner&) = delete;
@@ -49,9 +52,9 @@ public:
     /// Hands the window's pending events to input (a window hidden or minimised counts as one
     /// that lost the focus); false once the window was closed.
     bool PumpEvents();
-    /// Waits as the frame-rate cap asks (not in a browser, whose page paces the frames), then
-    /// gives the seconds the next frame advances game time by: the time since the last frame on
-    /// the clock, at most a third of a second.
+    /// Waits as the frame-rate cap asks (not in a browser, whose page paces the frames; see
+    /// FramePacer), then gives the seconds the next frame advances game time by: the time since
+    /// the last frame on the clock, at most a third of a second.
     [[nodiscard]] double NextFrameTime();
     /// Writes the last frame drawn as a PNG; false after one error line naming the file.
     bool Screenshot(const std::filesystem::path& file) const;
@@ -65,6 +68,7 @@ private:
     GlRenderer* renderer_;
     InputSystem* input_ = nullptr;
     std::unique_ptr<SdlInput> events_;
+    FramePacer pacer_;
     unsigned long long lastCounter_ = 0;
 };
 

@@ -60,6 +60,18 @@ void GlFramebuffer::StretchInto(const GlFramebuffer& target) const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void GlFramebuffer::StretchToScreen(int width, int height) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlFramebuffer::BindScreen(int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+}
+
 std::vector<std::uint8_t> GlFramebuffer::Read(int channels) const {
     // RGBA is the one read-back format every GL and GL ES driver must take.
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);

@@ -1,8 +1,8 @@
 #pragma once
-// GlFramebuffer: an off-screen colour + depth target. Frames are drawn into one and then
-// copied to the window, so the last frame stays readable (screenshots) after it was shown,
-// whatever the window system does with its own buffers; cameras with a target texture draw
-// into one of their own.
+// GlFramebuffer: an off-screen colour + depth target. A frame that must stay readable after it
+// was shown (screenshots) is drawn into one and then copied to the window, whatever the window
+// system does with its own buffers; a 3D pass drawn smaller than the window, and cameras with a
+// target texture, draw into one of their own.
 
 #include <cstdint>
 #include <vector>
@@ -24,6 +24,11 @@ public:
     void BlitToScreen() const;
     /// Stretches its colour over the whole of `target`, filtered linearly.
     void StretchInto(const GlFramebuffer& target) const;
+    /// Stretches its colour over the window's drawable area of `width` × `height`, filtered
+    /// linearly.
+    void StretchToScreen(int width, int height) const;
+    /// Draws into the window's own buffer from now on, over `width` × `height`.
+    static void BindScreen(int width, int height);
     /// Its pixels, `channels` (3 or 4) bytes each, rows bottom up.
     [[nodiscard]] std::vector<std::uint8_t> Read(int channels) const;
 

@@ -29,7 +29,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(GlRendererDef def) {
 
 GlRenderer::GlRenderer(GlRendererDef def, std::unique_ptr<GlDevice> device)
     : def_(std::move(def)), device_(std::move(device)), scene_(std::make_unique<GlScenePass>(*device_)),
-      ui_(std::make_unique<GlUiPass>(*device_, def_.font)), frame_(std::make_unique<GlFramebuffer>()) {}
+      ui_(std::make_unique<GlUiPass>(*device_, def_.font)), frame_(std::make_unique<GlFramebuffer>()),
+      direct_(def_.present && !def_.keepFrame) {}
 
 GlRenderer::~GlRenderer() = default;
 
@@ -51,21 +52,31 @@ void GlRenderer::AdaptScale() {
 
 void GlRenderer::BeginFrame(int width, int height) {
     AdaptScale();
-    frame_->Resize(width, height);
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+    if (!direct_) frame_->Resize(width_, height_);
     const float scale = std::clamp(RenderSettings::renderScale, 0.25f, 1.0f);
-    sceneWidth_ = std::max(1, static_cast<int>(std::lround(static_cast<float>(frame_->width()) * scale)));
-    sceneHeight_ = std::max(1, static_cast<int>(std::lround(static_cast<float>(frame_->height()) * scale)));
-    scaled_ = sceneWidth_ != frame_->width() || sceneHeight_ != frame_->height();
+    sceneWidth_ = std::max(1, static_cast<int>(std::lround(static_cast<float>(width_) * scale)));
+    sceneHeight_ = std::max(1, static_cast<int>(std::lround(static_cast<float>(height_) * scale)));
+    scaled_ = sceneWidth_ != width_ || sceneHeight_ != height_;
     if (scaled_) {
         if (!sceneFrame_) sceneFrame_ = std::make_unique<GlFramebuffer>();
         sceneFrame_->Resize(sceneWidth_, sceneHeight_);
     } else {
         sceneFrame_.reset();
     }
-    frame_->Bind();
+    BindFrame();
     device_->ResetDrawCalls();
     current_ = {};
     screenCleared_ = false;
+}
+
+void GlRenderer::BindFrame() const {
+    if (direct_) {
+        GlFramebuffer::BindScreen(width_, height_);
+    } else {
+        frame_->Bind();
+    }
 }
 
 void GlRenderer::DrawView(const RenderView& view) {
@@ -77,10 +88,10 @@ void GlRenderer::DrawView(const RenderView& view) {
     RenderView sized = view;
     if (scaled_) {
         sceneFrame_->Bind();
-        sized.width = std::max(1, view.width * sceneWidth_ / std::max(frame_->width(), 1));
-        sized.height = std::max(1, view.height * sceneHeight_ / std::max(frame_->height(), 1));
+        sized.width = std::max(1, view.width * sceneWidth_ / width_);
+        sized.height = std::max(1, view.height * sceneHeight_ / height_);
     } else {
-        frame_->Bind();
+        BindFrame();
     }
     // The first camera of the frame clears the screen to its background; later ones draw over it.
     scene_->Draw(sized, !screenCleared_);
@@ -112,20 +123,30 @@ void GlRenderer::DrawIntoTexture(const RenderView& view) {
             red[i] = rgba[i * 4];
         texture->SetTexels(red);
     }
-    (scaled_ ? *sceneFrame_ : *frame_).Bind();
+    if (scaled_) {
+        sceneFrame_->Bind();
+    } else {
+        BindFrame();
+    }
 }
 
 void GlRenderer::EndFrame() {
-    if (scaled_ && screenCleared_) sceneFrame_->StretchInto(*frame_);
-    frame_->Bind();
+    if (scaled_ && screenCleared_) {
+        if (direct_) {
+            sceneFrame_->StretchToScreen(width_, height_);
+        } else {
+            sceneFrame_->StretchInto(*frame_);
+        }
+    }
+    BindFrame();
     if (!screenCleared_) {
         // No camera drew: a black screen, with the UI on it.
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    ui_->Draw(frame_->width(), frame_->height());
+    ui_->Draw(width_, height_);
     if (def_.present) {
-        frame_->BlitToScreen();
+        if (!direct_) frame_->BlitToScreen();
         def_.present();
     }
     current_.drawCalls = device_->drawCalls();
@@ -142,7 +163,7 @@ void GlRenderer::EndFrame() {
 }
 
 std::vector<std::uint8_t> GlRenderer::ReadPixels(int& width, int& height) const {
-    if (frames_ == 0) {
+    if (frames_ == 0 || direct_) {
         width = height = 0;
         return {};
     }
@@ -154,6 +175,11 @@ std::vector<std::uint8_t> GlRenderer::ReadPixels(int& width, int& height) const 
 bool GlRenderer::SaveScreenshot(const std::filesystem::path& file) const {
     if (frames_ == 0) {
         Log::Error("screenshot " + file.string() + " not written: no frame has been drawn yet");
+        return false;
+    }
+    if (direct_) {
+        Log::Error("screenshot " + file.string() +
+                   " not written: frames go straight to the window, which keeps none of them");
         return false;
     }
     int width = 0, height = 0;

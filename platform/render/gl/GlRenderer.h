@@ -1,15 +1,18 @@
 #pragma once
 // GlRenderer: the OpenGL back end of the render model (see RenderBackend.h).
 //
-// A frame is drawn off screen — the camera views in the order the render module hands them
-// over, then the UI canvases on top — and copied to the window when it ends, so the last
-// frame can be read back and saved at any time until the next one (screenshots). Views of
-// cameras with a target texture are drawn into a framebuffer of their own and read back into
-// that texture, which stays the one copy the rest of the engine sees.
+// A frame is the camera views in the order the render module hands them over, then the UI
+// canvases on top. A renderer that keeps its frames (GlRendererDef::keepFrame, the default)
+// draws them off screen and copies each to the window when it ends, so the last frame can be
+// read back and saved at any time until the next one (screenshots); one that does not draws
+// straight into the window's buffer, which saves a copy of every pixel a frame — on a software
+// rasteriser a pass over the whole screen. Views of cameras with a target texture are drawn
+// into a framebuffer of their own and read back into that texture, which stays the one copy
+// the rest of the engine sees.
 //
 // The 3D views drawn on screen go into a frame of their own at RenderSettings::renderScale of
-// the window's size, stretched over the full-size frame with linear filtering when the frame
-// ends; the UI is drawn on top at full size. While RenderSettings::autoRenderScale is on, the
+// the window's size, stretched over the full-size frame (or the window) with linear filtering
+// when the frame ends; the UI is drawn on top at full size. While RenderSettings::autoRenderScale is on, the
 // time between frames goes to a RenderScaleGovernor against the budget of the target frame
 // rate (60 frames a second without one), which lowers the scale while frames stay slow; one
 // debug line says so each time.
@@ -42,6 +45,10 @@ struct GlRendererDef {
     GlslDialect dialect = GlslDialect::Glsl330;
     /// Shows the finished frame on screen (the window's buffer swap); none draws off screen only.
     std::function<void()> present{};
+    /// Keeps each finished frame off screen until the next one, for ReadPixels and screenshots.
+    /// Without it (and with `present`) frames go straight into the window's buffer, which must
+    /// then have a depth buffer, and none can be read back.
+    bool keepFrame = true;
     /// The font texts are drawn in.
     std::filesystem::path font = TextRasterizer::kDefaultFont;
 };
@@ -66,22 +73,29 @@ public:
     [[nodiscard]] int sceneHeight() const noexcept { return sceneHeight_; }
     /// Frames finished since it was made.
     [[nodiscard]] int frameCount() const noexcept { return frames_; }
-    /// The last finished frame: RGB, rows bottom up, with its size; empty before the first frame.
+    /// The last finished frame: RGB, rows bottom up, with its size; empty before the first frame
+    /// and when frames are not kept.
     [[nodiscard]] std::vector<std::uint8_t> ReadPixels(int& width, int& height) const;
     /// Writes the last finished frame as a PNG; false after one error line naming the file
-    /// (or saying that no frame was drawn yet).
+    /// (or saying that no frame was drawn yet, or none is kept).
     bool SaveScreenshot(const std::filesystem::path& file) const;
 
 private:
     GlRenderer(GlRendererDef def, std::unique_ptr<GlDevice> device);
     void DrawIntoTexture(const RenderView& view);
+    /// Draws into the full-size frame from now on: the kept frame, or the window's buffer.
+    void BindFrame() const;
     void AdaptScale();
 
     GlRendererDef def_;
     std::unique_ptr<GlDevice> device_;
     std::unique_ptr<GlScenePass> scene_;
     std::unique_ptr<GlUiPass> ui_;
+    // The kept frame; unused when frames go straight to the window.
     std::unique_ptr<GlFramebuffer> frame_;
+    bool direct_ = false;
+    int width_ = 1;
+    int height_ = 1;
     // The 3D views when they are drawn smaller than the frame; unused at scale 1.
     std::unique_ptr<GlFramebuffer> sceneFrame_;
     bool scaled_ = false;

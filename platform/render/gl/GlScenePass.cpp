@@ -186,7 +186,9 @@ void GlScenePass::Draw(const RenderView& view, bool clearColor) {
     blades_.Begin(state_.viewProj, state_.eye);
     Collect(view);
     surfaceInUse_ = false;
-    blades_.Draw(state_.lighting, Time::time);
+    // Hands the blades to the rasteriser's threads now, so a software driver fills them in
+    // while this thread still works out the rest of the scene, instead of all at the swap.
+    if (blades_.Draw(state_.lighting, Time::time) > 0) glFlush();
     for (const Item& item : opaque_)
         DrawItem(item);
     if (!transparent_.empty()) {

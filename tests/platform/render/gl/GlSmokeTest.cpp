@@ -15,6 +15,7 @@
 #include "platform/render/RenderModule.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/detail/Gl.h"
 
 using namespace platform;
 
@@ -25,7 +26,8 @@ protected:
     void SetUp() override {
         WindowFixture::SetUp();
         if (IsSkipped()) return;
-        if (!Open({.hidden = true, .gles = GetParam() == GlslDialect::Es300})) return;
+        // With a depth buffer of its own, for frames drawn straight into it.
+        if (!Open({.hidden = true, .gles = GetParam() == GlslDialect::Es300, .depthBuffer = true})) return;
     }
     void TearDown() override {
         engine.reset(); // GL objects go while the context is still there
@@ -180,6 +182,60 @@ TEST_P(GlSmoke, AScaledSceneIsStretchedOverTheWindowUnderAFullSizeInterface) {
     int area = 0;
     EXPECT_GT(CountNear(png, *scene.title, scene.titleColor, area), 300)
         << "crisp letters, drawn at full size";
+}
+
+// What the window's own buffer holds just before it is shown, as a picture.
+gltest::Png WindowBuffer(int width, int height) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    gltest::Png png{width, height, {}};
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x) {
+            const auto i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x) * 4;
+            png.rgb.insert(png.rgb.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
+        }
+    }
+    return png;
+}
+
+TEST_P(GlSmoke, AFrameNotKeptIsDrawnStraightIntoTheWindowAtAnyScale) {
+    struct Settings {
+        float scale = RenderSettings::renderScale;
+        bool automatic = RenderSettings::autoRenderScale;
+        ~Settings() {
+            RenderSettings::renderScale = scale;
+            RenderSettings::autoRenderScale = automatic;
+        }
+    } keep;
+    RenderSettings::autoRenderScale = false;
+    gltest::Png shown;
+    ASSERT_TRUE(Start({.present = [&] { shown = WindowBuffer(540, 960); }, .keepFrame = false}));
+    for (const float scale : {1.0f, 0.5f}) {
+        SCOPED_TRACE(scale);
+        RenderSettings::renderScale = scale;
+        for (int i = 0; i < 3; ++i)
+            engine->Frame();
+        ASSERT_EQ(shown.width, 540);
+        const auto [cx, cy] = PixelOf(scene.cube);
+        const Color cube = shown.Mean(cx, cy, 2);
+        EXPECT_GT(cube.r, cube.g + 0.2f) << "the red cube, in the window's buffer";
+        const auto [sx, sy] = PixelOf(scene.stripe);
+        const auto [gx, gy] = PixelOf(scene.grass);
+        EXPECT_GT(gltest::Difference(shown.Mean(sx, sy, 3), shown.Mean(gx, gy, 3)), 0.25f)
+            << "the blades stand where they are not cut, hidden by nothing drawn after them";
+        const Vector2 badge = scene.badge->ScreenCenter();
+        EXPECT_LT(gltest::Difference(shown.At(static_cast<int>(badge.x), static_cast<int>(badge.y)),
+                                     scene.badgeColor),
+                  0.05f);
+    }
+    Log::Clear();
+    EXPECT_FALSE(renderer->SaveScreenshot(gltest::TempFile("none.png")));
+    EXPECT_EQ(Log::Count(LogLevel::Error), 1) << "no frame is kept to write";
+    int width = 1, height = 1;
+    EXPECT_TRUE(renderer->ReadPixels(width, height).empty());
+    Log::Clear();
 }
 
 TEST_P(GlSmoke, MissingFontIsOneLineAndTheRestIsDrawn) {
