@@ -249,6 +249,11 @@ void GlBladeFields::Upload(const std::vector<BladeRoot>& roots, const Vector3& s
     const std::vector<BladeRoot> sorted = Tile(roots, scale, gl.tiles);
     gl.blades = static_cast<int>(sorted.size());
     gl.width = BladeWidth(area, gl.blades);
+    gl.normal = sorted.empty() ? Vector3{0, 1, 0} : sorted.front().normal;
+    // Within what the packed normals keep anyway (a byte a component).
+    gl.flat = std::all_of(sorted.begin(), sorted.end(), [&](const BladeRoot& r) {
+        return glm::all(glm::lessThan(glm::abs(r.normal - gl.normal), Vector3(0.5f / 127.0f)));
+    });
 
     std::vector<BladeVertex> vertices;
     vertices.reserve(sorted.size() * 5);

@@ -71,6 +71,10 @@ struct GlBladeField {
     int blades = 0;
     /// Width of a blade at its root in world units, at full detail.
     float width = 0.05f;
+    /// Whether every root stands on the same local normal (a flat bed, a terrain), and that
+    /// normal: the program then lights the field once instead of once per corner.
+    bool flat = false;
+    Vector3 normal{0, 1, 0};
     /// Row after row, as they lie in the index buffer.
     std::vector<GlBladeTile> tiles;
 };

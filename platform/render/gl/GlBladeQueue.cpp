@@ -11,6 +11,18 @@
 
 namespace platform {
 
+namespace {
+
+// The blade program's lighting of a surface facing `up`, as it works it out per corner.
+Vector3 Shade(const GlLighting& lighting, const Vector3& up) {
+    Vector3 shade = lighting.ambient;
+    for (int i = 0; i < lighting.count; ++i)
+        shade += lighting.color[i] * std::max(glm::dot(up, -lighting.direction[i]), 0.0f);
+    return shade;
+}
+
+} // namespace
+
 void GlBladeQueue::Begin(const Matrix4& viewProj, const Vector3& eye) {
     viewProj_ = viewProj;
     eye_ = eye;
@@ -63,7 +75,7 @@ int GlBladeQueue::Draw(const GlLighting& lighting, float time) {
     const GlBladeUniforms& u = device_.shaders().bladeUniforms();
     glDisable(GL_CULL_FACE); // a blade shows both its sides
     glActiveTexture(GL_TEXTURE0 + kUnitMask);
-    int blades = 0, lookNow = -1;
+    int blades = 0, lookNow = -1, flatLook = -1;
     const GlBladeField* fieldNow = nullptr;
     for (const Run& run : runs_) {
         const GlBladeLook& look = looks_[static_cast<std::size_t>(run.look)];
@@ -73,8 +85,21 @@ int GlBladeQueue::Draw(const GlLighting& lighting, float time) {
             glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
             glUniform4f(u.color, look.color.r, look.color.g, look.color.b, look.color.a);
             glUniform1f(u.height, look.height);
+            glUniform2f(u.maskSize, static_cast<float>(look.mask ? std::max(look.mask->width(), 1) : 1),
+                        static_cast<float>(look.mask ? std::max(look.mask->height(), 1) : 1));
             glBindTexture(GL_TEXTURE_2D, look.maskTexture);
             lookNow = run.look;
+        }
+        if (run.field != fieldNow || run.look != flatLook) {
+            const GlBladeField& field = *run.field;
+            glUniform1f(u.flat, field.flat ? 1.0f : 0.0f);
+            if (field.flat) {
+                const Vector3 up = glm::normalize(GlDevice::NormalMatrix(look.model) * field.normal);
+                const Vector3 shade = Shade(lighting, up);
+                glUniform3f(u.flatUp, up.x, up.y, up.z);
+                glUniform3f(u.flatShade, shade.x, shade.y, shade.z);
+            }
+            flatLook = run.look;
         }
         if (run.field != fieldNow) {
             glBindVertexArray(run.field->vao);

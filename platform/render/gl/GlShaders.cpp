@@ -85,6 +85,10 @@ uniform float uHeight;
 uniform float uWidth;
 uniform float uTime;
 uniform sampler2D uMask;
+uniform vec2 uMaskSize;
+uniform float uFlat;
+uniform vec3 uFlatUp;
+uniform vec3 uFlatShade;
 out vec4 vColor;
 void main() {
     int corner = int(aCorner + 0.5);
@@ -94,12 +98,22 @@ void main() {
 
     // Gone where the mask is painted; the soft edge leaves short stubble along a painted track.
     // The texel under the root, unfiltered: a mask texel is far smaller than a blade.
-    ivec2 size = textureSize(uMask, 0);
-    ivec2 texel = clamp(ivec2(aUV * vec2(size)), ivec2(0), size - 1);
+    ivec2 size = ivec2(uMaskSize);
+    ivec2 texel = clamp(ivec2(aUV * uMaskSize), ivec2(0), size - 1);
     float stand = 1.0 - smoothstep(0.3, 0.7, texelFetch(uMask, texel, 0).r);
 
     vec3 root = (uModel * vec4(aRoot, 1.0)).xyz;
-    vec3 up = normalize(uNormalMatrix * aRootNormal);
+    // A field on a flat surface has one up and one light for all its blades, worked out once.
+    vec3 up = uFlatUp;
+    vec3 shade = uFlatShade;
+    if (uFlat < 0.5) {
+        up = normalize(uNormalMatrix * aRootNormal);
+        shade = uAmbient;
+        for (int i = 0; i < 4; ++i) {
+            if (i >= uLightCount) break;
+            shade += uLightColor[i] * max(dot(up, -uLightDir[i]), 0.0);
+        }
+    }
     vec3 across = normalize(mat3(uModel) * aAcross);
     vec3 lean = cross(up, across);
 
@@ -108,11 +122,6 @@ void main() {
     vec3 p = root + up * (height * t) + across * (side * uWidth * taper * stand) + lean * (bend * height * t * t);
     gl_Position = uViewProj * vec4(p, 1.0);
 
-    vec3 shade = uAmbient;
-    for (int i = 0; i < 4; ++i) {
-        if (i >= uLightCount) break;
-        shade += uLightColor[i] * max(dot(up, -uLightDir[i]), 0.0);
-    }
     float tone = mix(0.55, 1.15, t) * (0.9 + 0.2 * aRandom.y);
     vColor = vec4(uColor.rgb * tone * shade, 1.0);
 }
@@ -159,7 +168,8 @@ GlShaders::GlShaders(std::unique_ptr<GlProgram> surface, std::unique_ptr<GlProgr
     bu_ = {b.Location("uModel"),      b.Location("uViewProj"), b.Location("uNormalMatrix"),
            b.Location("uColor"),      b.Location("uLightDir"), b.Location("uLightColor"),
            b.Location("uLightCount"), b.Location("uAmbient"),  b.Location("uHeight"),
-           b.Location("uWidth"),      b.Location("uTime")};
+           b.Location("uWidth"),      b.Location("uTime"),     b.Location("uMaskSize"),
+           b.Location("uFlat"),       b.Location("uFlatUp"),   b.Location("uFlatShade")};
     BindSamplers(s);
     BindSamplers(b);
     glUseProgram(0);

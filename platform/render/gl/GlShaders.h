@@ -48,7 +48,8 @@ struct GlSurfaceUniforms {
 };
 
 struct GlBladeUniforms {
-    int model, viewProj, normalMatrix, color, lightDir, lightColor, lightCount, ambient, height, width, time;
+    int model, viewProj, normalMatrix, color, lightDir, lightColor, lightCount, ambient, height, width, time,
+        maskSize, flat, flatUp, flatShade;
 };
 
 class GlShaders {
