@@ -29,8 +29,12 @@ void GlDevice::UseSurface(const Matrix4& viewProj, const GlLighting& lighting) {
 
 void GlDevice::SetSurface(const GlSurfaceDraw& draw) {
     const GlSurfaceUniforms& u = shaders_->surfaceUniforms();
-    glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(draw.model));
-    if (draw.lit) glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(NormalMatrix(draw.model)));
+    glUniform1i(u.instanced, draw.instanced ? 1 : 0);
+    if (!draw.instanced) {
+        glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(draw.model));
+        if (draw.lit)
+            glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(NormalMatrix(draw.model)));
+    }
     glUniform4f(u.color, draw.color.r, draw.color.g, draw.color.b, draw.color.a);
     glUniform1i(u.lit, draw.lit ? 1 : 0);
     glUniform1f(u.maskMix, draw.maskMix);

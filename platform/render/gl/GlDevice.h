@@ -33,6 +33,8 @@ struct GlSurfaceDraw {
     float maskMix = 0;
     unsigned mask = 0;
     Color maskColor = Color::White();
+    /// The model matrices come per instance (GlInstances); `model` is not used.
+    bool instanced = false;
 };
 
 class GlDevice {

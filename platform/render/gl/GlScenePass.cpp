@@ -189,8 +189,7 @@ void GlScenePass::Draw(const RenderView& view, bool clearColor) {
     // Hands the blades to the rasteriser's threads now, so a software driver fills them in
     // while this thread still works out the rest of the scene, instead of all at the swap.
     if (blades_.Draw(state_.lighting, Time::time) > 0) glFlush();
-    for (const Item& item : opaque_)
-        DrawItem(item);
+    DrawOpaque();
     if (!transparent_.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -201,6 +200,86 @@ void GlScenePass::Draw(const RenderView& view, bool clearColor) {
         glDisable(GL_BLEND);
     }
     glBindVertexArray(0);
+}
+
+std::size_t GlScenePass::GroupHash::operator()(const GroupKey& k) const noexcept {
+    std::size_t h = std::hash<const void*>()(k.mesh);
+    const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    mix(std::hash<const void*>()(k.shader));
+    mix(std::hash<const void*>()(k.texture));
+    mix(std::hash<float>()(k.color.r) ^ std::hash<float>()(k.color.g) * 3 ^
+        std::hash<float>()(k.color.b) * 7 ^ std::hash<float>()(k.color.a) * 11);
+    mix(static_cast<std::size_t>(k.subMesh) * 2 + (k.mirrored ? 1 : 0));
+    mix(std::hash<int>()(k.order));
+    return h;
+}
+
+void GlScenePass::DrawOpaque() {
+    // Copies of one mesh in one material go together, in one draw at the place of the nearest.
+    groups_.clear();
+    models_.assign(opaque_.size(), Matrix4{1.0f});
+    group_.assign(opaque_.size(), -1);
+    std::vector<std::vector<std::size_t>>& members = members_;
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < opaque_.size(); ++i) {
+        const Item& item = opaque_[i];
+        if (item.renderer->kind() != RendererKind::Mesh || DrawsBlades(*item.material)) continue;
+        const Mesh* mesh = static_cast<const MeshRenderer*>(item.renderer)->mesh();
+        models_[i] = item.renderer->transform().localToWorldMatrix();
+        const bool mirrored = glm::determinant(glm::mat3(models_[i])) < 0;
+        const Material& m = *item.material;
+        const GroupKey key{.mesh = mesh,
+                           .shader = &m.shader(),
+                           .texture = Slot(m, Ids().mainTex).get(),
+                           .color = m.color(),
+                           .subMesh = item.subMesh,
+                           .order = item.order,
+                           .mirrored = mirrored};
+        const auto [at, fresh] = groups_.try_emplace(key, used);
+        if (fresh) {
+            if (members.size() <= used) members.emplace_back();
+            members[used].clear();
+            ++used;
+        }
+        members[at->second].push_back(i);
+        group_[i] = static_cast<int>(at->second);
+    }
+    for (std::size_t i = 0; i < opaque_.size(); ++i) {
+        const int g = group_[i];
+        if (g < 0) {
+            DrawItem(opaque_[i]);
+            continue;
+        }
+        std::vector<std::size_t>& group = members[static_cast<std::size_t>(g)];
+        if (group.empty()) continue; // drawn with the nearest of its kind
+        if (group.size() == 1) {
+            DrawMesh(opaque_[i]);
+        } else {
+            DrawInstanced(group);
+        }
+        group.clear();
+    }
+}
+
+void GlScenePass::DrawInstanced(const std::vector<std::size_t>& group) {
+    const Item& first = opaque_[group.front()];
+    const std::shared_ptr<Mesh>& mesh = static_cast<const MeshRenderer*>(first.renderer)->meshPointer();
+    const GlMesh& gl = device_.meshes().Get(mesh);
+    if (first.subMesh >= static_cast<int>(gl.subMeshes.size())) return;
+    instanceModels_.clear();
+    for (const std::size_t i : group)
+        instanceModels_.push_back(models_[i]);
+    const Material& material = *first.material;
+    UseSurface();
+    device_.SetSurface({.color = material.color(),
+                        .lit = material.shader().lit(),
+                        .mainTexture = device_.textures().Get(Slot(material, Ids().mainTex), 0),
+                        .instanced = true});
+    const bool mirrored = glm::determinant(glm::mat3(instanceModels_.front())) < 0;
+    if (mirrored) glFrontFace(GL_CCW);
+    instances_.Draw(gl, gl.subMeshes[static_cast<std::size_t>(first.subMesh)], instanceModels_);
+    device_.CountDraw();
+    if (mirrored) glFrontFace(GL_CW);
 }
 
 void GlScenePass::UseSurface() {

@@ -2,8 +2,9 @@
 // GlScenePass: one camera's view of the scene, drawn with the device's programs.
 //
 // Order: the blade fields first (GlBladeQueue, nearest first), then the opaque queue (by
-// sortingOrder, then grouped by material to keep state changes few), the transparent queue
-// after it (by sortingOrder, then far to near), blended and without depth writes. Renderers
+// sortingOrder, then near to far; copies of one mesh in one material drawn together in one
+// instanced draw where the nearest of them comes, GlInstances), the transparent queue after it
+// (by sortingOrder, then far to near), blended and without depth writes. Renderers
 // whose bounds lie wholly outside the view are skipped.
 // How the model's renderers are drawn:
 //   meshes      sub-mesh i with material i; front faces only (clockwise, see Mesh.h)
@@ -22,6 +23,7 @@
 #include "platform/core/Math.h"
 #include "platform/render/gl/GlBladeQueue.h"
 #include "platform/render/gl/GlDevice.h"
+#include "platform/render/gl/GlInstances.h"
 #include "platform/render/gl/GlVertex.h"
 
 namespace platform {
@@ -66,6 +68,8 @@ private:
     };
 
     void Collect(const RenderView& view);
+    void DrawOpaque();
+    void DrawInstanced(const std::vector<std::size_t>& group);
     void DrawItem(const Item& item);
     void DrawMesh(const Item& item);
     void DrawBladeGround(const Item& item, const std::shared_ptr<Mesh>& mesh, const Matrix4& model);
@@ -84,6 +88,28 @@ private:
     std::vector<Item> opaque_;
     std::vector<Item> transparent_;
     std::vector<GlVertex> scratch_;
+    // The opaque queue's copies of one mesh drawn alike — materials of the same shader, colour
+    // and main texture, as content gives each part a material of its own — at one sorting order
+    // and on the same side of a mirror.
+    struct GroupKey {
+        const Mesh* mesh;
+        const void* shader;
+        const void* texture;
+        Color color;
+        int subMesh;
+        int order;
+        bool mirrored;
+        bool operator==(const GroupKey&) const = default;
+    };
+    struct GroupHash {
+        std::size_t operator()(const GroupKey& k) const noexcept;
+    };
+    std::unordered_map<GroupKey, std::size_t, GroupHash> groups_;
+    std::vector<std::vector<std::size_t>> members_;
+    std::vector<int> group_;
+    std::vector<Matrix4> models_;
+    std::vector<Matrix4> instanceModels_;
+    GlInstances instances_;
     std::shared_ptr<Mesh> unitQuad_;
     bool surfaceInUse_ = false;
 

@@ -12,6 +12,14 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
 layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+layout(location = 8) in vec3 aNormal0;
+layout(location = 9) in vec3 aNormal1;
+layout(location = 10) in vec3 aNormal2;
+uniform int uInstanced;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
@@ -25,12 +33,18 @@ out vec2 vUV;
 out vec4 vColor;
 out vec3 vShade;
 void main() {
-    gl_Position = uViewProj * (uModel * vec4(aPosition, 1.0));
+    mat4 model = uModel;
+    mat3 normalMatrix = uNormalMatrix;
+    if (uInstanced != 0) {
+        model = mat4(aModel0, aModel1, aModel2, aModel3);
+        normalMatrix = mat3(aNormal0, aNormal1, aNormal2);
+    }
+    gl_Position = uViewProj * (model * vec4(aPosition, 1.0));
     vUV = aUV;
     vColor = uColor * aColor;
     vec3 shade = vec3(1.0);
     if (uLit != 0) {
-        vec3 n = normalize(uNormalMatrix * aNormal);
+        vec3 n = normalize(normalMatrix * aNormal);
         shade = uAmbient;
         for (int i = 0; i < 4; ++i) {
             if (i >= uLightCount) break;
@@ -163,7 +177,8 @@ GlShaders::GlShaders(std::unique_ptr<GlProgram> surface, std::unique_ptr<GlProgr
     su_ = {s.Location("uModel"),      s.Location("uViewProj"),   s.Location("uNormalMatrix"),
            s.Location("uColor"),      s.Location("uLit"),        s.Location("uLightDir"),
            s.Location("uLightColor"), s.Location("uLightCount"), s.Location("uAmbient"),
-           s.Location("uMaskColor"),  s.Location("uMaskMix"),    s.Location("uTextured")};
+           s.Location("uMaskColor"),  s.Location("uMaskMix"),    s.Location("uTextured"),
+           s.Location("uInstanced")};
     const GlProgram& b = *blades_;
     bu_ = {b.Location("uModel"),      b.Location("uViewProj"), b.Location("uNormalMatrix"),
            b.Location("uColor"),      b.Location("uLightDir"), b.Location("uLightColor"),

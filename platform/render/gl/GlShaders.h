@@ -33,6 +33,10 @@ inline constexpr unsigned kAttrBladeNormal = 6; // local surface normal at the r
 inline constexpr unsigned kAttrBladeCorner = 7; // which of the blade's five corners
 inline constexpr unsigned kAttrBladeAcross = 8; // local direction across the blade's face
 inline constexpr unsigned kAttrBladeRandom = 9; // height and lean, tone: 0..1 each
+/// A drawn copy's model matrix (four columns from here) and normal matrix (three columns after
+/// them), per instance (GlInstances); the surface program's, so they may share the blades'
+/// numbers, and they end under 16, the least number of attributes a driver must offer.
+inline constexpr unsigned kAttrInstanceModel = 4;
 
 /// The cover mask's red at and above which a blade is gone (the blade program's smoothstep
 /// ends there), so a tile whose mask is all at least this draws nothing.
@@ -44,7 +48,7 @@ inline constexpr int kUnitMask = 1;
 
 struct GlSurfaceUniforms {
     int model, viewProj, normalMatrix, color, lit, lightDir, lightColor, lightCount, ambient, maskColor,
-        maskMix, textured;
+        maskMix, textured, instanced;
 };
 
 struct GlBladeUniforms {

@@ -12,6 +12,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/Primitives.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/gl/GlRenderer.h"
@@ -182,6 +183,42 @@ TEST_P(GlSmoke, AScaledSceneIsStretchedOverTheWindowUnderAFullSizeInterface) {
     int area = 0;
     EXPECT_GT(CountNear(png, *scene.title, scene.titleColor, area), 300)
         << "crisp letters, drawn at full size";
+}
+
+TEST_P(GlSmoke, CopiesDrawnAlikeGoInOneDrawEachInItsPlace) {
+    ASSERT_TRUE(Start());
+    Shoot(1);
+    const int alone = renderer->lastFrame().drawCalls;
+    // Three more crates like the first, each with a material of its own as content makes them,
+    // and one in another colour.
+    const Color red{0.85f, 0.15f, 0.12f, 1}, blue{0.1f, 0.2f, 0.9f, 1};
+    const struct {
+        Vector3 at;
+        Color color;
+    } crates[] = {
+        {{-2.2f, 0.5f, 0}, red}, {{-2.2f, 0.5f, 3.5f}, red}, {{2.2f, 0.5f, 3.5f}, red}, {{0, 2.5f, 0}, blue}};
+    for (const auto& c : crates) {
+        Primitives::Cube({.name = "Crate", .color = c.color, .withCollider = false})
+            .transform()
+            .SetPosition(c.at);
+    }
+    const gltest::Png png = Shoot(1);
+    EXPECT_EQ(renderer->lastFrame().drawCalls, alone + 1)
+        << "the red crates in one draw, the blue in one more";
+    for (const auto& c : crates) {
+        const auto [x, y] = PixelOf(c.at + Vector3{0, 0, -0.5f});
+        SCOPED_TRACE(testing::Message() << "crate at " << c.at.x << ", " << c.at.y << ", " << c.at.z);
+        EXPECT_LT(gltest::Difference(png.Mean(x, y, 1), c.color), 0.35f);
+    }
+    // A copy that moves is drawn where it went, not where it was.
+    SceneObject* moved = engine->scene()->FindPath("Crate");
+    ASSERT_NE(moved, nullptr);
+    const auto [ox, oy] = PixelOf({2.2f, 0.5f, -0.5f});
+    moved->transform().SetPosition({0, 0.5f, -2.5f});
+    const gltest::Png after = Shoot(1);
+    const auto [nx, ny] = PixelOf({0, 0.5f, -3.0f});
+    EXPECT_LT(gltest::Difference(after.Mean(nx, ny, 1), red), 0.35f);
+    EXPECT_GT(gltest::Difference(after.Mean(ox, oy, 1), red), 0.35f);
 }
 
 // What the window's own buffer holds just before it is shown, as a picture.
