@@ -16,6 +16,18 @@ void SetLighting(int dir, int color, int count, int ambient, const GlLighting& l
 }
 } // namespace
 
+GlDevice::GlDevice(std::unique_ptr<GlShaders> shaders) : shaders_(std::move(shaders)) {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    software_ = renderer && IsSoftwareRenderer(renderer);
+}
+
+bool GlDevice::IsSoftwareRenderer(std::string_view renderer) noexcept {
+    for (const std::string_view name : {"llvmpipe", "softpipe", "SwiftShader"}) {
+        if (renderer.find(name) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
 glm::mat3 GlDevice::NormalMatrix(const Matrix4& model) {
     return glm::transpose(glm::inverse(glm::mat3(model)));
 }

@@ -4,6 +4,7 @@
 // count of the frame. It lives in one GL context and must go before the context does.
 
 #include <memory>
+#include <string_view>
 
 #include "platform/core/Math.h"
 #include "platform/render/gl/GlBladeFields.h"
@@ -39,7 +40,15 @@ struct GlSurfaceDraw {
 
 class GlDevice {
 public:
-    explicit GlDevice(std::unique_ptr<GlShaders> shaders) : shaders_(std::move(shaders)) {}
+    explicit GlDevice(std::unique_ptr<GlShaders> shaders);
+
+    /// Whether the context draws on the processor (Mesa's llvmpipe or softpipe, SwiftShader):
+    /// such a driver fills a frame's triangles in on other threads once they are handed over,
+    /// so handing the first ones over early overlaps the two; a tiling GPU would instead write
+    /// its tiles out and read them back.
+    [[nodiscard]] bool softwareRasteriser() const noexcept { return software_; }
+    /// Whether a GL_RENDERER string names a software rasteriser.
+    [[nodiscard]] static bool IsSoftwareRenderer(std::string_view renderer) noexcept;
 
     [[nodiscard]] GlShaders& shaders() noexcept { return *shaders_; }
     [[nodiscard]] GlTextureCache& textures() noexcept { return textures_; }
@@ -76,6 +85,7 @@ private:
     GlStream stream_;
     int drawCalls_ = 0;
     int blades_ = 0;
+    bool software_ = false;
 };
 
 } // namespace platform

@@ -186,9 +186,9 @@ void GlScenePass::Draw(const RenderView& view, bool clearColor) {
     blades_.Begin(state_.viewProj, state_.eye);
     Collect(view);
     surfaceInUse_ = false;
-    // Hands the blades to the rasteriser's threads now, so a software driver fills them in
-    // while this thread still works out the rest of the scene, instead of all at the swap.
-    if (blades_.Draw(state_.lighting, Time::time) > 0) glFlush();
+    // Hands the blades to a software rasteriser's threads now, so they fill them in while this
+    // thread still works out the rest of the scene, instead of all at the swap.
+    if (blades_.Draw(state_.lighting, Time::time) > 0 && device_.softwareRasteriser()) glFlush();
     DrawOpaque();
     if (!transparent_.empty()) {
         glEnable(GL_BLEND);
