@@ -6,6 +6,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/PrimitiveMesh.h"
 #include "platform/render/Primitives.h"
 
 using art::Group;
@@ -37,11 +39,27 @@ constexpr Color kSign{0.96f, 0.93f, 0.85f, 1};
 // Things along an area's long sides stand this far outside its grass.
 constexpr float kSideOffset = 0.4f;
 
+// Border flowers stand by the dozen at the lawn's edges, a few pixels each from where the camera
+// mostly looks: the standard sphere and cylinder spent four times the triangles of the rest of
+// the garden on them, which a software rasteriser pays for every frame.
+const std::shared_ptr<platform::Mesh>& BloomMesh() {
+    static const auto mesh = platform::PrimitiveMesh::Sphere(4, 7);
+    return mesh;
+}
+const std::shared_ptr<platform::Mesh>& StemMesh() {
+    static const auto mesh = platform::PrimitiveMesh::Cylinder(5);
+    return mesh;
+}
+
 void Flower(Transform& border, Vector3 at, Color bloom) {
     auto& flower = border.object().AddChild("Flower");
     flower.transform().SetLocalPosition(at);
-    Part(PrimitiveType::Cylinder, "Stem", kLeaves, flower.transform(), {0, 0.2f, 0}, {0.06f, 0.4f, 0.06f});
-    Part(PrimitiveType::Sphere, "Bloom", bloom, flower.transform(), {0, 0.45f, 0}, Vector3(0.26f));
+    Part(PrimitiveType::Cylinder, "Stem", kLeaves, flower.transform(), {0, 0.2f, 0}, {0.06f, 0.4f, 0.06f})
+        .GetComponent<platform::MeshFilter>()
+        ->SetMesh(StemMesh());
+    Part(PrimitiveType::Sphere, "Bloom", bloom, flower.transform(), {0, 0.45f, 0}, Vector3(0.26f))
+        .GetComponent<platform::MeshFilter>()
+        ->SetMesh(BloomMesh());
 }
 
 // Tall tufts of wild grass with a white or blue flower between every two.
