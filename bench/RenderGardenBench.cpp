@@ -24,6 +24,14 @@
 //   Mowing   23 → 41 FPS, 121 → 65 draw calls
 //   AllCut   32 → 48 FPS, 371 → 59 draw calls (the bales included), no blades sent
 //   Headless 46 → 41 µs a frame, render share 24 % → 4.3 %
+//
+// Then, on the same machine under a load of 30 to 35 on 15 cores, LP_NUM_THREADS=4, medians of 3,
+// the code before and after drawing straight into the window, handing the blades to the
+// rasteriser's threads early, lighting flat fields once, instancing copies of a mesh and the
+// border's lighter flowers, run in turn:
+//   Gate     36 → 44 FPS, 76 → 59 draw calls
+//   AllCut   53 → 58 FPS, 253 → 54 draw calls (the bales: one draw per kind of part)
+// Wall-clock figures swing by a third between runs at that load; cpu_ms swings less.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

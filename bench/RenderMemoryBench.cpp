@@ -4,6 +4,8 @@
 // process of its own, so the peaks are the operating system's own accounting; the driver's
 // code and heap are in both, and `gameShare_KiB` is what the game adds on top.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/mowhouse_bench --benchmark_filter=RenderMemory
+// Measured (llvmpipe): bare window 75.9 MB, window run 146.0 MB, the game's share 70.1 MB; 74 MB
+// while each frame was still drawn off screen and copied in.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
