@@ -85,8 +85,6 @@ int GlBladeQueue::Draw(const GlLighting& lighting, float time) {
             glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
             glUniform4f(u.color, look.color.r, look.color.g, look.color.b, look.color.a);
             glUniform1f(u.height, look.height);
-            glUniform2f(u.maskSize, static_cast<float>(look.mask ? std::max(look.mask->width(), 1) : 1),
-                        static_cast<float>(look.mask ? std::max(look.mask->height(), 1) : 1));
             glBindTexture(GL_TEXTURE_2D, look.maskTexture);
             lookNow = run.look;
         }

@@ -99,7 +99,6 @@ uniform float uHeight;
 uniform float uWidth;
 uniform float uTime;
 uniform sampler2D uMask;
-uniform vec2 uMaskSize;
 uniform float uFlat;
 uniform vec3 uFlatUp;
 uniform vec3 uFlatShade;
@@ -112,8 +111,8 @@ void main() {
 
     // Gone where the mask is painted; the soft edge leaves short stubble along a painted track.
     // The texel under the root, unfiltered: a mask texel is far smaller than a blade.
-    ivec2 size = ivec2(uMaskSize);
-    ivec2 texel = clamp(ivec2(aUV * uMaskSize), ivec2(0), size - 1);
+    ivec2 size = textureSize(uMask, 0);
+    ivec2 texel = clamp(ivec2(aUV * vec2(size)), ivec2(0), size - 1);
     float stand = 1.0 - smoothstep(0.3, 0.7, texelFetch(uMask, texel, 0).r);
 
     vec3 root = (uModel * vec4(aRoot, 1.0)).xyz;
@@ -183,8 +182,8 @@ GlShaders::GlShaders(std::unique_ptr<GlProgram> surface, std::unique_ptr<GlProgr
     bu_ = {b.Location("uModel"),      b.Location("uViewProj"), b.Location("uNormalMatrix"),
            b.Location("uColor"),      b.Location("uLightDir"), b.Location("uLightColor"),
            b.Location("uLightCount"), b.Location("uAmbient"),  b.Location("uHeight"),
-           b.Location("uWidth"),      b.Location("uTime"),     b.Location("uMaskSize"),
-           b.Location("uFlat"),       b.Location("uFlatUp"),   b.Location("uFlatShade")};
+           b.Location("uWidth"),      b.Location("uTime"),     b.Location("uFlat"),
+           b.Location("uFlatUp"),     b.Location("uFlatShade")};
     BindSamplers(s);
     BindSamplers(b);
     glUseProgram(0);

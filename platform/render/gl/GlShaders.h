@@ -53,7 +53,7 @@ struct GlSurfaceUniforms {
 
 struct GlBladeUniforms {
     int model, viewProj, normalMatrix, color, lightDir, lightColor, lightCount, ambient, height, width, time,
-        maskSize, flat, flatUp, flatShade;
+        flat, flatUp, flatShade;
 };
 
 class GlShaders {
