@@ -11,6 +11,7 @@
 #include "_Behavioral/Quests/CleaningQuest.h"
 #include "_Behavioral/Quests/VacuumQuest.h"
 #include "content/art/Parts.h"
+#include "content/renovation/FurnitureLayout.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/SphereCollider.h"
@@ -40,9 +41,16 @@ constexpr float kMudHeight = kGround + 0.12f;
 // and the surfaces of a level are a few tens of thousands of texels in all.
 constexpr int kTexelsPerUnit = 20;
 
-// The mud keeps clear of the walls, where the furniture stands and the mop cannot reach.
-constexpr float kMudMarginX = 0.65f;
-constexpr float kMudMarginZ = 0.95f;
+// The mud keeps clear of the side walls and of the front and back walls (the back wall the wall
+// quest grows stands 0.35 in from the north edge), where the mop cannot reach.
+constexpr float kMudMarginX = 0.45f;
+constexpr float kMudMarginFront = 0.55f;
+constexpr float kMudMarginBack = 0.65f;
+// Mud under a piece of furniture cannot be seen, so a player who wipes what shows could never
+// finish: the mud keeps this far from every piece's footprint.
+constexpr float kFurnitureMargin = 0.1f;
+// A strip of mud narrower than this beside a piece reads as a smear, and is left out.
+constexpr int kMinPatchTexels = 6;
 
 // The flower beds lie in the garden east of the house, between the side path and the fence,
 // north of the stations.
@@ -78,12 +86,14 @@ float Noise(int x, int y, int seed) {
     return top + (bottom - top) * ty;
 }
 
+/// Blotches of `width` × `height` texels; `x0`, `y0` place it in a larger piece of ground, so
+/// that patches cut from one room's mud join without a seam.
 std::shared_ptr<platform::Texture2D> Blotches(int width, int height, Color dark, Color light, float alpha,
-                                              int seed) {
+                                              int seed, int x0 = 0, int y0 = 0) {
     auto texture = platform::Texture2D::Create(width, height, platform::TextureFormat::RGBA8, "Blotches");
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            Color c = platform::Lerp(dark, light, Noise(x, y, seed));
+            Color c = platform::Lerp(dark, light, Noise(x0 + x, y0 + y, seed));
             c.a = alpha;
             texture->SetPixel(x, y, c);
         }
@@ -111,22 +121,82 @@ SceneObject& Surface(Transform& parent, const std::string& name, Vector3 centre,
     return surface;
 }
 
-// The mud sits over the middle of every room's floor; wiped, it turns clear and shows the floor.
+// A rectangle of texels on a room's mud grid.
+struct Patch {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// Cuts the free texels of a `width` × `height` grid (rows from the south) into rectangles, each
+// grown east and then north from the first free texel left; strips too thin to read as mud are
+// dropped.
+std::vector<Patch> Patches(std::vector<char> free, int width, int height) {
+    std::vector<Patch> patches;
+    const auto at = [&](int x, int y) -> char& { return free[static_cast<std::size_t>(y * width + x)]; };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!at(x, y)) continue;
+            int w = 1;
+            while (x + w < width && at(x + w, y))
+                ++w;
+            int h = 1;
+            while (y + h < height && std::all_of(&at(x, y + h), &at(x, y + h) + w, [](char c) { return c; }))
+                ++h;
+            for (int j = y; j < y + h; ++j)
+                std::fill(&at(x, j), &at(x, j) + w, 0);
+            if (w >= kMinPatchTexels && h >= kMinPatchTexels) patches.push_back({x, y, w, h});
+        }
+    }
+    return patches;
+}
+
+// The mud covers every room's floor but for the walls' edges and the furniture's footprints;
+// wiped, it turns clear and shows the floor. A room's mud is one grid of texels, cut into
+// patches round the furniture, each a surface of its own, so the texels under the pieces are
+// neither shown nor counted.
 void MudFloors(const HouseBuild& build, Transform& set, OptimizedCleaningProgressManager& manager,
                CleaningQuest& quest) {
+    const std::vector<FloorRect> footprints = FurnitureFootprints(build.plan);
+    constexpr float kTexel = 1.0f / kTexelsPerUnit;
     int seed = 1;
     for (const Room& room : build.plan.rooms) {
-        const float width = room.width - 2 * kMudMarginX, depth = room.depth - 2 * kMudMarginZ;
-        const int w = static_cast<int>(std::lround(width * kTexelsPerUnit));
-        const int h = static_cast<int>(std::lround(depth * kTexelsPerUnit));
-        auto& mud = Surface(set, "Mud" + std::string(room.name), {room.centre.x, kMudHeight, room.centre.z},
-                            width, depth,
-                            {.name = "Mud",
-                             .shader = "Transparent",
-                             .color = Color::White(),
-                             .mainTexture = Blotches(w, h, kMudDark, kMudLight, 0.95f, seed++)},
-                            MopBrushColor(), manager);
-        quest.floors.emplace_back(&mud);
+        const float x0 = room.centre.x - room.width * 0.5f + kMudMarginX;
+        const float z0 = room.centre.z - room.depth * 0.5f + kMudMarginFront;
+        const int w = static_cast<int>(std::lround((room.width - 2 * kMudMarginX) * kTexelsPerUnit));
+        const int h =
+            static_cast<int>(std::lround((room.depth - kMudMarginFront - kMudMarginBack) * kTexelsPerUnit));
+        if (w <= 0 || h <= 0) continue;
+        std::vector<char> free(static_cast<std::size_t>(w * h), 1);
+        for (const FloorRect& piece : footprints) {
+            // Every texel the footprint and its margin touch.
+            const int i0 =
+                std::max(0, static_cast<int>(std::floor((piece.x0 - kFurnitureMargin - x0) / kTexel)));
+            const int i1 =
+                std::min(w, static_cast<int>(std::ceil((piece.x1 + kFurnitureMargin - x0) / kTexel)));
+            const int j0 =
+                std::max(0, static_cast<int>(std::floor((piece.z0 - kFurnitureMargin - z0) / kTexel)));
+            const int j1 =
+                std::min(h, static_cast<int>(std::ceil((piece.z1 + kFurnitureMargin - z0) / kTexel)));
+            for (int j = j0; j < j1; ++j)
+                for (int i = i0; i < i1; ++i)
+                    free[static_cast<std::size_t>(j * w + i)] = 0;
+        }
+        int number = 0;
+        for (const Patch& patch : Patches(std::move(free), w, h)) {
+            const float width = static_cast<float>(patch.width) * kTexel;
+            const float depth = static_cast<float>(patch.height) * kTexel;
+            const Vector3 centre{x0 + static_cast<float>(patch.x) * kTexel + width * 0.5f, kMudHeight,
+                                 z0 + static_cast<float>(patch.y) * kTexel + depth * 0.5f};
+            auto& mud =
+                Surface(set, "Mud" + std::string(room.name) + std::to_string(number++), centre, width, depth,
+                        {.name = "Mud",
+                         .shader = "Transparent",
+                         .color = Color::White(),
+                         .mainTexture = Blotches(patch.width, patch.height, kMudDark, kMudLight, 0.95f, seed,
+                                                 patch.x, patch.y)},
+                        MopBrushColor(), manager);
+            quest.floors.emplace_back(&mud);
+        }
+        ++seed;
     }
 }
 
@@ -162,6 +232,9 @@ void FlowerBeds(Transform& set, OptimizedCleaningProgressManager& manager, Clean
     }
 }
 
+// How far a dust pile's heap and clumps reach from its centre, with room to spare.
+constexpr float kPileReach = 0.4f;
+
 // A pile of grey dust: a low heap with a few clumps round it, in reach of the nozzle.
 void DustPile(Transform& parent, int index, Vector3 at) {
     auto& pile = art::Group(parent, ("Dust" + std::to_string(index)).c_str(), at);
@@ -192,6 +265,7 @@ QuestManager& BuildVacuumQuest(HouseBuild& build, platform::SceneObject& questOb
     piles.SetActive(false);
     const auto& rooms = build.plan.rooms;
     if (rooms.empty()) return quest;
+    const std::vector<FloorRect> footprints = FurnitureFootprints(build.plan);
     // Dealt out room by room, each room's on a grid of two rows clear of its walls.
     const int roomCount = static_cast<int>(rooms.size());
     for (int i = 0; i < build.plan.dustPiles; ++i) {
@@ -201,7 +275,18 @@ QuestManager& BuildVacuumQuest(HouseBuild& build, platform::SceneObject& questOb
         const float spanX = room.width - 2.4f, spanZ = room.depth - 3.0f;
         const float x =
             columns > 1 ? -spanX * 0.5f + spanX * static_cast<float>(slot / 2) / (columns - 1) : 0;
-        const float z = inRoom > 1 ? (slot % 2 == 0 ? -spanZ * 0.5f : spanZ * 0.5f) : 0;
+        float z = inRoom > 1 ? (slot % 2 == 0 ? -spanZ * 0.5f : spanZ * 0.5f) : 0;
+        // A pile the furniture stands over is one the player cannot see: it comes forward, toward
+        // the camera, until it is clear of every piece.
+        const auto underFurniture = [&](float atZ) {
+            return std::any_of(footprints.begin(), footprints.end(), [&](const FloorRect& piece) {
+                const float px = room.centre.x + x, pz = room.centre.z + atZ;
+                return px > piece.x0 - kPileReach && px < piece.x1 + kPileReach &&
+                       pz > piece.z0 - kPileReach && pz < piece.z1 + kPileReach;
+            });
+        };
+        while (underFurniture(z) && z > -spanZ * 0.5f)
+            z -= 0.05f;
         DustPile(piles.transform(), i, {room.centre.x + x, kGround + 0.12f, room.centre.z + z});
     }
     return quest;

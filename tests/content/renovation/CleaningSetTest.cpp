@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,11 @@
 #include "content/levels/HouseLevels.h"
 #include "content/levels/HousePlan.h"
 #include "content/props/CleaningBrush.h"
+#include "content/renovation/CleaningSet.h"
+#include "content/renovation/FurnitureLayout.h"
+#include "platform/render/PaintCanvas.h"
 #include "platform/render/PaintableSurface.h"
+#include "platform/render/RenderTexture.h"
 #include "tests/support/CharacterWorld.h"
 
 using charactertest::CharacterWorld;
@@ -98,5 +104,87 @@ TEST(CleaningSet, EverySurfaceStartsDirtyAndSmallStepsReachTheEnd) {
             << world.plan.name;
         quest->EndQuest();
         EXPECT_FALSE(manager->object().activeInHierarchy()) << "the checks stop with the quest";
+    }
+}
+
+namespace {
+
+/// `rect` grown by `margin` on every side contains the floor point (x, z).
+bool Covers(const renovation::FloorRect& rect, float x, float z, float margin = 0) {
+    return x > rect.x0 - margin && x < rect.x1 + margin && z > rect.z0 - margin && z < rect.z1 + margin;
+}
+
+} // namespace
+
+TEST(CleaningSet, NoMudOrSoilLiesUnderTheFurnitureAndWipingWhatShowsEndsTheQuest) {
+    // The furniture quest comes first, so its pieces stand in the rooms while the player mops: a
+    // dirty texel under one would never be seen, and the bar forgives only about 4 %.
+    int levels = 0;
+    for (std::size_t item = 0; item < renovation::HousePlans().size(); ++item) {
+        HouseLevelWorld world(item);
+        auto* quest = world.FindQuest<CleaningQuest>();
+        if (!quest) continue;
+        ++levels;
+        const std::vector<renovation::FloorRect> footprints = renovation::FurnitureFootprints(world.plan);
+        ASSERT_FALSE(footprints.empty()) << world.plan.name;
+        quest->StartQuest();
+        world.Run(1.2);
+        auto* manager = platform::FindObjectOfType<OptimizedCleaningProgressManager>();
+        ASSERT_NE(manager, nullptr) << world.plan.name;
+        const platform::Color clean =
+            quest->isGrassQuest ? renovation::PlantBrushColor() : renovation::MopBrushColor();
+        int underFurniture = 0;
+        for (const auto& surface : manager->cleaningSurfaces) {
+            auto* canvas = surface.changeCounter->canvas.get();
+            ASSERT_NE(canvas, nullptr);
+            platform::Texture& texture = *canvas->texture();
+            const platform::Vector3 c = surface.changeCounter->transform().position();
+            const platform::Vector3 size = surface.changeCounter->transform().lossyScale();
+            for (int y = 0; y < texture.height(); ++y) {
+                for (int x = 0; x < texture.width(); ++x) {
+                    const float wx = c.x - size.x * 0.5f + (x + 0.5f) * size.x / texture.width();
+                    const float wz = c.z - size.z * 0.5f + (y + 0.5f) * size.z / texture.height();
+                    const bool hidden = std::any_of(footprints.begin(), footprints.end(),
+                                                    [&](const auto& rect) { return Covers(rect, wx, wz); });
+                    if (hidden) {
+                        ++underFurniture;
+                        continue;
+                    }
+                    // The player wipes every texel that shows.
+                    texture.SetPixel(x, y, clean);
+                }
+            }
+        }
+        EXPECT_EQ(underFurniture, 0) << world.plan.name << ": dirty texels hidden under the furniture";
+        world.Run(0.3);
+        EXPECT_FLOAT_EQ(manager->Progress(), 1.0f) << world.plan.name;
+        EXPECT_FLOAT_EQ(manager->totalCurrentValue, 0) << world.plan.name;
+    }
+    EXPECT_EQ(levels, 2) << "the farmhouse mops, the villa plants";
+}
+
+TEST(CleaningSet, EveryDustPileLiesInARoomClearOfTheFurniture) {
+    // A pile under a piece is sucked in only by chance: the player does not see it.
+    constexpr float kPileReach = 0.4f;
+    for (std::size_t item = 0; item < renovation::HousePlans().size(); ++item) {
+        HouseLevelWorld world(item);
+        const auto* quest = world.FindQuest<VacuumQuest>();
+        if (!quest) continue;
+        const std::vector<renovation::FloorRect> footprints = renovation::FurnitureFootprints(world.plan);
+        const platform::Transform& piles = quest->dirtObject->transform();
+        for (int i = 0; i < piles.childCount(); ++i) {
+            const platform::Vector3 at = piles.GetChild(i).position();
+            for (const auto& rect : footprints)
+                EXPECT_FALSE(Covers(rect, at.x, at.z, kPileReach))
+                    << world.plan.name << ": " << piles.GetChild(i).object().Path() << " at " << at.x << ", "
+                    << at.z;
+            // Clear of the walls by more than the character's width, so it can walk up to it.
+            const bool inRoom =
+                std::any_of(world.plan.rooms.begin(), world.plan.rooms.end(), [&](const auto& room) {
+                    return std::abs(at.x - room.centre.x) < room.width * 0.5f - 0.9f &&
+                           std::abs(at.z - room.centre.z) < room.depth * 0.5f - 0.9f;
+                });
+            EXPECT_TRUE(inRoom) << piles.GetChild(i).object().Path();
+        }
     }
 }
