@@ -1,0 +1,84 @@
+// The farmhouse's mud as the player sees it from the game camera: the game scene drawn through
+// the OpenGL back end into a hidden window, the rooms furnished and the mopping begun.
+
+#include <gtest/gtest.h>
+
+#include "_Behavioral/CharacterController.h"
+#include "_Behavioral/FurnitureOpener.h"
+#include "_Behavioral/Quests/CleaningQuest.h"
+#include "_Behavioral/Quests/FurnitureQuest.h"
+#include "_Managers/LevelManager.h"
+#include "_Statics/EventManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/store/Preferences.h"
+#include "tests/content/GlGameSceneFixture.h"
+
+using namespace platform;
+
+namespace {
+
+class GlCleaning : public gltest::GlGameSceneFixture {
+protected:
+    template <typename Quest> Quest* Find() {
+        for (const auto& quest : levels->quests)
+            if (auto* found = dynamic_cast<Quest*>(quest.get())) return found;
+        return nullptr;
+    }
+
+    [[nodiscard]] static Color Seen(const gltest::Png& png, const Vector3& world) {
+        const Vector3 p = Camera::main()->WorldToScreenPoint(world);
+        return png.Mean(static_cast<int>(p.x), static_cast<int>(p.y), 2);
+    }
+
+    LevelManager* levels = nullptr;
+};
+
+} // namespace
+
+TEST_F(GlCleaning, TheMudShowsRoundTheFurnitureAndNotOverIt) {
+    if (!engine) return;
+    Log::SetEcho(false);
+    engine->RunFor(1.0);
+    // The farmhouse, started from the game start as a later level is.
+    Preferences::SetInt("FirstLevel", 1);
+    Preferences::SetInt("GameLevel", 1);
+    Preferences::SetInt("CurrentLevel", 2);
+    levels = FindObjectOfType<LevelManager>();
+    ASSERT_NE(levels, nullptr);
+    levels->GetLevel();
+    EventManager::GameStartEvent();
+    engine->RunFor(0.5);
+    auto* character = FindObjectOfType<CharacterController>();
+    auto* furniture = Find<FurnitureQuest>();
+    auto* cleaning = Find<CleaningQuest>();
+    ASSERT_TRUE(character && furniture && cleaning);
+    if (SceneObject* stand = engine->scene()->FindPath("Garden/HouseShell")) stand->SetActive(false);
+
+    // Every piece unfolded, then the mopping begun, as the furniture quest hands over to it.
+    furniture->StartQuest();
+    for (FurnitureOpener* opener : furniture->furnitures->GetComponentsInChildren<FurnitureOpener>())
+        opener->OpenFurniture();
+    engine->RunFor(1.0);
+    for (std::size_t i = 0; i < levels->quests.size(); ++i)
+        if (levels->quests[i].get() == cleaning) levels->questNumber = static_cast<int>(i);
+    cleaning->StartQuest();
+    character->transform().SetPosition({-8, 0, 31});
+    const gltest::Png png = Shoot("farmhouse-mud.png", 3.5f);
+
+    // The kitchen's front is muddy brown; the bedroom's bed keeps its mustard cover.
+    const Color mud = Seen(png, {-11.6f, 0.42f, 31.3f});
+    EXPECT_LT(gltest::Difference(mud, {0.39f, 0.28f, 0.16f, 1}), 0.3f)
+        << mud.r << " " << mud.g << " " << mud.b;
+    const SceneObject* bed = engine->scene()->FindPath("Farmhouse/Furniture/BedroomBed4/Piece/Blanket");
+    ASSERT_NE(bed, nullptr);
+    const Color blanket = Seen(png, bed->transform().position() + Vector3{0, 0.04f, 0});
+    EXPECT_LT(gltest::Difference(blanket, {0.88f, 0.68f, 0.22f, 1}), 0.45f)
+        << blanket.r << " " << blanket.g << " " << blanket.b;
+
+    // From the kitchen's front, the table and the counter stand in their clear floor.
+    character->transform().SetPosition({-12, 0, 30.6f});
+    Shoot("farmhouse-kitchen.png", 1.0f);
+}
