@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,13 +150,32 @@ std::vector<Patch> Patches(std::vector<char> free, int width, int height) {
     return patches;
 }
 
+// The floor under the cube part at `path` of `room`, in the level object's space, as it stands
+// once its groups have grown (the wall quest grows its table and loader from nothing); none
+// without such a part.
+std::optional<FloorRect> Under(const HouseBuild& build, const platform::SceneObject* room, const char* path) {
+    const Transform* part = room ? room->transform().Find(path) : nullptr;
+    if (!part) return std::nullopt;
+    Vector3 at{0, 0, 0};
+    for (const Transform* t = part; t && t != &build.levelRoot.transform(); t = t->parent())
+        at += t->localPosition();
+    const Vector3 size = part->localScale();
+    return FloorRect{at.x - size.x * 0.5f, at.z - size.z * 0.5f, at.x + size.x * 0.5f, at.z + size.z * 0.5f};
+}
+
 // The mud covers every room's floor but for the walls' edges and the furniture's footprints;
 // wiped, it turns clear and shows the floor. A room's mud is one grid of texels, cut into
 // patches round the furniture, each a surface of its own, so the texels under the pieces are
 // neither shown nor counted.
 void MudFloors(const HouseBuild& build, Transform& set, OptimizedCleaningProgressManager& manager,
                CleaningQuest& quest) {
-    const std::vector<FloorRect> footprints = FurnitureFootprints(build.plan);
+    std::vector<FloorRect> footprints = FurnitureFootprints(build.plan);
+    // The wall quest leaves its paint table and its loader's pallet standing by the door.
+    if (!build.shell.rooms.empty()) {
+        for (const auto& under : {Under(build, build.shell.rooms.front().get(), "PaintTable/Top"),
+                                  Under(build, build.shell.rooms.back().get(), "WallLoader/Pallet")})
+            if (under) footprints.push_back(*under);
+    }
     constexpr float kTexel = 1.0f / kTexelsPerUnit;
     int seed = 1;
     for (const Room& room : build.plan.rooms) {

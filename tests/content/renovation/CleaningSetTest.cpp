@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "_Behavioral/Dirt.h"
@@ -114,6 +117,24 @@ bool Covers(const renovation::FloorRect& rect, float x, float z, float margin = 
     return x > rect.x0 - margin && x < rect.x1 + margin && z > rect.z0 - margin && z < rect.z1 + margin;
 }
 
+/// The floor under the cube part `part` of the first object named `group` under `root`, as it
+/// stands once grown: the wall quest grows its table and loader from nothing.
+std::optional<renovation::FloorRect> Under(const platform::Transform& root, std::string_view group,
+                                           const char* part) {
+    for (int i = 0; i < root.childCount(); ++i) {
+        const platform::Transform& child = root.GetChild(i);
+        if (child.object().name() == group) {
+            const platform::Transform* cube = child.Find(part);
+            if (!cube) return std::nullopt;
+            const platform::Vector3 at = child.position(), size = cube->localScale();
+            return renovation::FloorRect{at.x - size.x * 0.5f, at.z - size.z * 0.5f, at.x + size.x * 0.5f,
+                                         at.z + size.z * 0.5f};
+        }
+        if (auto found = Under(child, group, part)) return found;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 TEST(CleaningSet, NoMudOrSoilLiesUnderTheFurnitureAndWipingWhatShowsEndsTheQuest) {
@@ -125,8 +146,15 @@ TEST(CleaningSet, NoMudOrSoilLiesUnderTheFurnitureAndWipingWhatShowsEndsTheQuest
         auto* quest = world.FindQuest<CleaningQuest>();
         if (!quest) continue;
         ++levels;
-        const std::vector<renovation::FloorRect> footprints = renovation::FurnitureFootprints(world.plan);
+        std::vector<renovation::FloorRect> footprints = renovation::FurnitureFootprints(world.plan);
         ASSERT_FALSE(footprints.empty()) << world.plan.name;
+        // The wall quest's table and loader stay in the rooms too.
+        for (const auto& [group, part] :
+             {std::pair{"PaintTable", "Top"}, std::pair{"WallLoader", "Pallet"}}) {
+            const auto under = Under(world.level->transform(), group, part);
+            ASSERT_TRUE(under) << world.plan.name << ": " << group;
+            footprints.push_back(*under);
+        }
         quest->StartQuest();
         world.Run(1.2);
         auto* manager = platform::FindObjectOfType<OptimizedCleaningProgressManager>();
