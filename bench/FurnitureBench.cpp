@@ -16,26 +16,17 @@
 // the two apart on a machine this busy.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <memory>
+#include <string>
+
+#include "bench/GameSceneBench.h"
 
 #include "_Behavioral/CharacterController.h"
 #include "_Behavioral/FurnitureOpener.h"
 #include "_Behavioral/Quests/FurnitureQuest.h"
 #include "_Managers/LevelManager.h"
-#include "_Statics/EventManager.h"
-#include "content/BuildList.h"
-#include "platform/app/Engine.h"
-#include "platform/app/StandardModules.h"
-#include "platform/app/Window.h"
-#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
-#include "platform/input/InputSystem.h"
-#include "platform/render/RenderModule.h"
-#include "platform/render/gl/GlRenderer.h"
-#include "platform/store/Preferences.h"
 
 using namespace platform;
 
@@ -46,37 +37,18 @@ constexpr int kVilla = 2;
 enum class Furniture { Merged, Separate, Empty };
 
 void RunFurnished(benchmark::State& state, Furniture furniture) {
-    const char* display = std::getenv("DISPLAY");
-    std::unique_ptr<Window> window;
-    if (display && *display) window = Window::Open({.width = 540, .height = 960, .resizable = false});
-    if (!window) {
-        state.SkipWithError("no display to open a window on (run under xvfb-run)");
-        return;
-    }
-    window->SetSwapInterval(0);
-    Log::SetEcho(false);
-    EventManager::ClearAll();
-    {
-        auto engine = std::make_unique<Engine>();
-        auto modules = AddStandardModules(
-            *engine, GlRenderer::Create({.present = [w = window.get()] { w->Present(); }}));
-        modules.input.SetScreenSize(540, 960);
-        AddBuildScenes(engine->scenes());
-        engine->Start(2);
-        Preferences::SetInt("GameLevel", kVilla);
-        engine->RunFor(1.0);
+    benchscene::MeasureHouse(state, kVilla, [&](Engine& engine) -> std::string {
         auto* levels = FindObjectOfType<LevelManager>();
         auto* character = FindObjectOfType<CharacterController>();
         auto* quest = levels && levels->quests.size() > 4
                           ? dynamic_cast<FurnitureQuest*>(levels->quests[4].get())
                           : nullptr;
         if (!character || !quest) {
-            state.SkipWithError("the villa's furniture quest is not there");
-            return;
+            return "the villa's furniture quest is not there";
         }
         levels->quests[0]->EndQuest();
         quest->StartQuest();
-        if (SceneObject* stand = engine->scene()->FindPath("Garden/HouseShell")) stand->SetActive(false);
+        if (SceneObject* stand = engine.scene()->FindPath("Garden/HouseShell")) stand->SetActive(false);
         platform::SetActive(quest->furnitureLoader, false);
         for (FurnitureOpener* slot : quest->furnitures->GetComponentsInChildren<FurnitureOpener>()) {
             if (furniture == Furniture::Merged) {
@@ -88,19 +60,8 @@ void RunFurnished(benchmark::State& state, Furniture furniture) {
         }
         if (furniture == Furniture::Empty) platform::SetActive(quest->furnitures, false);
         character->transform().SetPosition({-8, 0, 31});
-        engine->RunFor(1.5);
-
-        double drawCalls = 0;
-        for (auto _ : state) {
-            engine->Frame();
-            drawCalls += modules.render.lastFrame().drawCalls;
-        }
-        const auto frames = static_cast<double>(state.iterations());
-        state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
-        state.counters["drawCalls"] = drawCalls / frames;
-        engine.reset();
-    }
-    EventManager::ClearAll();
+        return {};
+    });
 }
 
 void BM_RenderFurnishedMerged(benchmark::State& state) { RunFurnished(state, Furniture::Merged); }
