@@ -7,11 +7,13 @@
 #include "_Behavioral/FurnitureOpener.h"
 #include "_Behavioral/Quests/CleaningQuest.h"
 #include "_Behavioral/Quests/FurnitureQuest.h"
+#include "_Behavioral/Quests/TrashQuest.h"
 #include "_Managers/LevelManager.h"
 #include "_Statics/EventManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/store/Preferences.h"
 #include "tests/content/GlGameSceneFixture.h"
@@ -56,6 +58,12 @@ TEST_F(GlCleaning, TheMudShowsRoundTheFurnitureAndNotOverIt) {
     auto* cleaning = Find<CleaningQuest>();
     ASSERT_TRUE(character && furniture && cleaning);
     if (SceneObject* stand = engine->scene()->FindPath("Garden/HouseShell")) stand->SetActive(false);
+    // The lawn and the trash are done by then: the mower is away, so the character's own box is
+    // what the rooms see (the roof hides, the front walls turn see-through), and the house is open.
+    character->FinishGrassQuest();
+    if (auto* trash = Find<TrashQuest>()) {
+        if (Collider* blocker = trash->houseCollider.get()) blocker->object().SetActive(false);
+    }
 
     // Every piece unfolded, then the mopping begun, as the furniture quest hands over to it.
     furniture->StartQuest();
@@ -65,11 +73,11 @@ TEST_F(GlCleaning, TheMudShowsRoundTheFurnitureAndNotOverIt) {
     for (std::size_t i = 0; i < levels->quests.size(); ++i)
         if (levels->quests[i].get() == cleaning) levels->questNumber = static_cast<int>(i);
     cleaning->StartQuest();
-    character->transform().SetPosition({-8, 0, 31});
+    character->transform().SetPosition({-8, 0, 32.2f});
     const gltest::Png png = Shoot("farmhouse-mud.png", 3.5f);
 
-    // The kitchen's front is muddy brown; the bedroom's bed keeps its mustard cover.
-    const Color mud = Seen(png, {-11.6f, 0.42f, 31.3f});
+    // The hall beside the sofa is muddy brown; the bedroom's bed keeps its mustard cover.
+    const Color mud = Seen(png, {-9.3f, 0.42f, 33.0f});
     EXPECT_LT(gltest::Difference(mud, {0.39f, 0.28f, 0.16f, 1}), 0.3f)
         << mud.r << " " << mud.g << " " << mud.b;
     const SceneObject* bed = engine->scene()->FindPath("Farmhouse/Furniture/BedroomBed4/Piece/Blanket");
@@ -79,6 +87,6 @@ TEST_F(GlCleaning, TheMudShowsRoundTheFurnitureAndNotOverIt) {
         << blanket.r << " " << blanket.g << " " << blanket.b;
 
     // From the kitchen's front, the table and the counter stand in their clear floor.
-    character->transform().SetPosition({-12, 0, 30.6f});
+    character->transform().SetPosition({-12, 0, 31.6f});
     Shoot("farmhouse-kitchen.png", 1.0f);
 }
