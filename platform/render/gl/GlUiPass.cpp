@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/geometric.hpp>
+#include <optional>
 
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
@@ -64,8 +65,8 @@ constexpr std::uint64_t kIdleFrames = 180;
 
 } // namespace
 
-GlUiPass::GlUiPass(GlDevice& device, std::filesystem::path font)
-    : device_(device), rasterizer_(std::move(font)) {}
+GlUiPass::GlUiPass(GlDevice& device, std::filesystem::path font, bool packSprites)
+    : device_(device), rasterizer_(std::move(font)), packSprites_(packSprites) {}
 
 GlUiPass::~GlUiPass() = default;
 
@@ -73,7 +74,7 @@ void GlUiPass::DrawWorld(const RenderView& view) {
     const std::vector<Canvas*>& canvases = Canvas::WorldCanvases();
     if (canvases.empty() || !view.camera) return;
     bool begun = false;
-    batchTexture_ = 0;
+    batchTexture_.reset();
     for (const Canvas* canvas : canvases) {
         const int layer = canvas->object().layer();
         if (layer < 0 || layer >= 32 || !(view.camera->cullingMask >> layer & 1u)) continue;
@@ -122,7 +123,7 @@ void GlUiPass::Draw(int width, int height) {
     const Matrix4 pixels =
         glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f, -1.0f, 1.0f);
     device_.UseSurface(pixels, GlLighting{});
-    batchTexture_ = 0;
+    batchTexture_.reset();
     for (const Graphic* graphic : graphics)
         AddGraphic(*graphic, false);
     Flush();
@@ -137,12 +138,22 @@ void GlUiPass::AddImage(const Image& image, const std::array<Vector3, 4>& corner
     const std::vector<Vector2> shape = image.FilledShape();
     if (shape.size() < 3) return;
     const Sprite& sprite = image.sprite();
-    // A plain image samples the atlas's white spot, so it batches with the texts around it.
-    const bool plain = !sprite.texture;
-    const Vector2 white = TextRasterizer::WhiteUv();
-    const Vector4 uv = plain ? Vector4{white.x, white.y, 0, 0} : sprite.uvRect;
-    GlTextureCache& textures = device_.textures();
-    const unsigned texture = textures.Get(plain ? rasterizer_.atlas() : sprite.texture, textures.white());
+    // A plain image samples the atlas's white spot, and a small sprite its copy in the atlas, so
+    // both batch with the texts around them.
+    std::shared_ptr<const Texture> texture = rasterizer_.atlas();
+    Vector4 uv{TextRasterizer::WhiteUv(), 0, 0};
+    if (sprite.texture) {
+        const std::optional<Vector4> packed =
+            packSprites_ ? rasterizer_.SpriteRect(sprite.texture) : std::nullopt;
+        if (packed) {
+            texture = rasterizer_.atlas(); // SpriteRect may have started a fresh one
+            uv = {Vector2{*packed} + Vector2{sprite.uvRect} * Vector2{packed->z, packed->w},
+                  Vector2{sprite.uvRect.z, sprite.uvRect.w} * Vector2{packed->z, packed->w}};
+        } else {
+            texture = sprite.texture;
+            uv = sprite.uvRect;
+        }
+    }
     auto vertex = [&](Vector2 p) {
         return GlVertex{quad.At(p.x, p.y), {0, 0, 1}, {uv.x + p.x * uv.z, uv.y + p.y * uv.w}, color};
     };
@@ -218,10 +229,10 @@ void GlUiPass::AddText(const Text& text, bool world) {
             br{block.At(u1, v0), {0, 0, 1}, {g.uvMax.x, g.uvMax.y}, color};
         shape_.insert(shape_.end(), {bl, tl, tr, bl, tr, br});
     }
-    Emit(device_.textures().Get(rasterizer_.atlas(), device_.textures().white()), shape_);
+    Emit(rasterizer_.atlas(), shape_);
 }
 
-void GlUiPass::Emit(unsigned texture, const std::vector<GlVertex>& triangles) {
+void GlUiPass::Emit(const std::shared_ptr<const Texture>& texture, const std::vector<GlVertex>& triangles) {
     if (texture != batchTexture_) Flush();
     batchTexture_ = texture;
     batch_.insert(batch_.end(), triangles.begin(), triangles.end());
@@ -229,7 +240,8 @@ void GlUiPass::Emit(unsigned texture, const std::vector<GlVertex>& triangles) {
 
 void GlUiPass::Flush() {
     if (batch_.empty()) return;
-    device_.SetSurface({.mainTexture = batchTexture_});
+    GlTextureCache& textures = device_.textures();
+    device_.SetSurface({.mainTexture = textures.Get(batchTexture_, textures.white())});
     device_.stream().DrawTriangles(batch_);
     device_.CountDraw();
     batch_.clear();

@@ -5,7 +5,8 @@
 // shape (Image::FilledShape) in its colour, times its sprite when it has one; a text is its
 // glyphs from the rasterizer's atlas at the size it shows on screen, tinted by its colour (the
 // layout is kept while the text is drawn unchanged; a new text rasterises only glyphs the atlas
-// lacks). Neighbours that share a texture (plain images do, texts do) go to GL as one draw.
+// lacks). Neighbours that share a texture go to GL as one draw: plain images, texts and small
+// sprites all sample the rasterizer's atlas (sprites too big for it keep their own texture).
 //
 // World canvases (Canvas.h) are drawn by DrawWorld inside each camera's view, after the scene
 // and against its depth, with the same shapes placed at the elements' world corners.
@@ -29,11 +30,14 @@ class Graphic;
 class Image;
 struct RenderView;
 class Text;
+class Texture;
 class Texture2D;
 
 class GlUiPass {
 public:
-    GlUiPass(GlDevice& device, std::filesystem::path font);
+    /// `packSprites` false keeps every sprite in its own texture (the atlas then holds glyphs
+    /// only): for comparing the two ways, and for looking at a sprite on its own.
+    GlUiPass(GlDevice& device, std::filesystem::path font, bool packSprites = true);
     ~GlUiPass();
     GlUiPass(const GlUiPass&) = delete;
     GlUiPass& operator=(const GlUiPass&) = delete;
@@ -55,7 +59,9 @@ private:
     /// `corners`: bottom left, top left, top right, bottom right, in the space drawn in.
     void AddImage(const Image& image, const std::array<Vector3, 4>& corners);
     void AddText(const Text& text, bool world);
-    void Emit(unsigned texture, const std::vector<GlVertex>& triangles);
+    /// Null `texture`: untextured. The texture is looked up (and uploaded) only at the flush, so
+    /// an atlas that gains glyphs and sprites over a batch goes to GL once.
+    void Emit(const std::shared_ptr<const Texture>& texture, const std::vector<GlVertex>& triangles);
     void Flush();
     /// The text's glyphs at that size and width; null when nothing shows. Valid until the next call.
     [[nodiscard]] const TextLayout* LaidOut(const Text& text, int pixelSize, int wrapWidth);
@@ -66,7 +72,8 @@ private:
     std::string key_;
     std::vector<GlVertex> batch_;
     std::vector<GlVertex> shape_;
-    unsigned batchTexture_ = 0;
+    std::shared_ptr<const Texture> batchTexture_;
+    bool packSprites_ = true;
     std::uint64_t frame_ = 0;
 };
 

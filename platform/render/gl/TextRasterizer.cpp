@@ -136,6 +136,7 @@ void TextRasterizer::StartAtlas() {
     }
     atlas_->SetTexels(white);
     glyphs_.clear();
+    sprites_.clear();
     shelfX_ = kWhiteSide + kPadding;
     shelfY_ = 0;
     shelfHeight_ = kWhiteSide + kPadding;
@@ -165,6 +166,62 @@ bool TextRasterizer::Pack(int w, int h, int& x, int& y) {
     shelfX_ += w + kPadding;
     shelfHeight_ = std::max(shelfHeight_, h + kPadding);
     return true;
+}
+
+// --- sprites in the atlas ----------------------------------------------------------------------
+
+std::optional<Vector4> TextRasterizer::SpriteRect(const std::shared_ptr<const Texture2D>& texture) {
+    if (!texture) return std::nullopt;
+    const int w = texture->width(), h = texture->height();
+    if (w > kLargestSprite || h > kLargestSprite || texture->format() != TextureFormat::RGBA8 ||
+        texture->filterMode != FilterMode::Bilinear || texture->wrapMode != WrapMode::Clamp)
+        return std::nullopt;
+    if (!atlas_) StartAtlas();
+    auto found = sprites_.find(texture.get());
+    if (found != sprites_.end() && found->second.source.expired()) {
+        // A texture dropped since; another now lives at its address. Its old box stays unused
+        // until the atlas starts over.
+        sprites_.erase(found);
+        found = sprites_.end();
+    }
+    if (found == sprites_.end()) {
+        SpriteSlot slot{.source = texture};
+        // A ring of the sprite's own edge texels around it: filtering at its border reads the
+        // border again rather than whatever lies next to it, as clamping its own texture would.
+        const int x0 = shelfX_, y0 = shelfY_, h0 = shelfHeight_;
+        if (!Pack(w + 2, h + 2, slot.x, slot.y) || slot.y + h + 2 > kAtlasSize / 2) {
+            // Glyphs keep the lower half: sprites must never push the texts into starting over.
+            shelfX_ = x0, shelfY_ = y0, shelfHeight_ = h0;
+            return std::nullopt;
+        }
+        found = sprites_.emplace(texture.get(), slot).first;
+        CopySprite(*texture, found->second);
+    } else if (found->second.revision != texture->revision()) {
+        CopySprite(*texture, found->second);
+    }
+    const SpriteSlot& slot = found->second;
+    const float texel = 1.0f / static_cast<float>(kAtlasSize);
+    // Texel rows run bottom up in the texture: the box's lowest row is kAtlasSize - y - h - 2.
+    return Vector4{static_cast<float>(slot.x + 1) * texel,
+                   static_cast<float>(kAtlasSize - slot.y - h - 1) * texel, static_cast<float>(w) * texel,
+                   static_cast<float>(h) * texel};
+}
+
+void TextRasterizer::CopySprite(const Texture2D& texture, SpriteSlot& slot) {
+    const int w = texture.width(), h = texture.height();
+    const std::size_t bottom = static_cast<std::size_t>(kAtlasSize - slot.y - h - 2);
+    for (int j = 0; j < h + 2; ++j) {
+        const std::size_t row =
+            (bottom + static_cast<std::size_t>(j)) * kAtlasSize + static_cast<std::size_t>(slot.x);
+        const std::size_t from =
+            static_cast<std::size_t>(std::clamp(j - 1, 0, h - 1)) * static_cast<std::size_t>(w);
+        for (int i = 0; i < w + 2; ++i) {
+            const std::size_t texel = from + static_cast<std::size_t>(std::clamp(i - 1, 0, w - 1));
+            for (int c = 0; c < 4; ++c)
+                atlas_->WriteChannel(row + static_cast<std::size_t>(i), c, texture.ReadChannel(texel, c));
+        }
+    }
+    slot.revision = texture.revision();
 }
 
 const TextRasterizer::Metrics* TextRasterizer::MetricsOf(int pixelSize) {

@@ -8,6 +8,11 @@
 // moves on and layouts made before read as stale); glyphs taller or wider than the atlas are
 // left out.
 //
+// Small sprites share the atlas too (SpriteRect): copied in the first time they are drawn and
+// again when their texels change, so a button's plate, caption and icon are one draw. They are
+// kept to the upper half of the atlas, leaving the rest to glyphs, and go again with it when it
+// starts over.
+//
 // The font is opened on the first text. When it can't be (the file is missing or broken),
 // one error line names the path and every text comes out empty: the interface shows without
 // its words rather than not at all.
@@ -15,6 +20,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -85,6 +91,14 @@ public:
     /// Moves on every time the atlas starts over; layouts of an older one must be made again.
     [[nodiscard]] std::uint64_t atlasGeneration() const noexcept { return generation_; }
 
+    /// The largest sprite side copied into the atlas, in texels; bigger ones keep their texture.
+    static constexpr int kLargestSprite = 256;
+    /// Where `texture`'s whole area lies in the current atlas (x, y, w, h in texture coordinates),
+    /// copying it in when the atlas lacks it or holds an older revision of its texels. None when
+    /// it is not packed: larger than kLargestSprite, sampled other than the atlas is (point
+    /// filtered, repeating), not RGBA, or the atlas has no room left for sprites.
+    [[nodiscard]] std::optional<Vector4> SpriteRect(const std::shared_ptr<const Texture2D>& texture);
+
     /// The whole text as one bitmap, rasterised by the font engine in one go (a reference for
     /// Layout, and for tools that want a picture of a text). Same arguments as Layout.
     [[nodiscard]] TextBitmap Rasterize(std::string_view text, int pixelSize, int wrapWidth,
@@ -129,6 +143,14 @@ private:
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
     std::unordered_map<std::uint64_t, Glyph> glyphs_; // by pixel size and codepoint
     std::unordered_map<int, Metrics> metrics_;
+    struct SpriteSlot {
+        std::weak_ptr<const Texture2D> source;
+        std::uint64_t revision = 0;
+        // Its box in the atlas with the ring of edge texels around it (texels from the top left).
+        int x = 0, y = 0;
+    };
+    void CopySprite(const Texture2D& texture, SpriteSlot& slot);
+    std::unordered_map<const Texture2D*, SpriteSlot> sprites_;
 };
 
 } // namespace platform
