@@ -1,0 +1,40 @@
+// The shipped chore scenarios play a later house from its garden to the chore that ends it: the
+// quests before it must all end on the way, so the last probes show the chore's own end.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "tests/support/GameRun.h"
+
+namespace {
+
+/// The last probe line printed for each path.
+std::map<std::string, nlohmann::json> LastProbes(const testsupport::GameRun& run) {
+    std::map<std::string, nlohmann::json> probes;
+    for (const auto& line : run.printed) {
+        if (line.contains("probe")) probes[line["probe"].get<std::string>()] = line;
+    }
+    return probes;
+}
+
+constexpr const char* kQuestCaption = "GameCanvas/#2/#1/#1/#5/#4";
+
+} // namespace
+
+TEST(ChoreScenarios, MoppingTheFarmhouseEndsItsQuestAndOpensTheAuction) {
+    const auto run = testsupport::PlayGameScenario(testsupport::ShippedScenario("farmhouse.txt"));
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+    auto probes = LastProbes(run);
+    for (const char* mud : {"MudKitchen", "MudHall", "MudBedroom"}) {
+        const std::string path = std::string("Farmhouse/Quest5/Mopping/") + mud;
+        ASSERT_TRUE(probes.contains(path)) << path;
+        EXPECT_EQ(probes[path]["active"], false) << path << ": the ended quest puts the mud away";
+    }
+    ASSERT_TRUE(probes.contains("Farmhouse/Auction"));
+    EXPECT_EQ(probes["Farmhouse/Auction"]["active"], true);
+    ASSERT_TRUE(probes.contains(kQuestCaption));
+    EXPECT_EQ(probes[kQuestCaption]["text"], "Sell the farmhouse");
+}
