@@ -4,11 +4,14 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "tests/support/GameRun.h"
 
 namespace {
+
+constexpr const char* kQuestCaption = "GameCanvas/#2/#1/#1/#5/#4";
 
 /// The last probe line printed for each path.
 std::map<std::string, nlohmann::json> LastProbes(const testsupport::GameRun& run) {
@@ -19,7 +22,14 @@ std::map<std::string, nlohmann::json> LastProbes(const testsupport::GameRun& run
     return probes;
 }
 
-constexpr const char* kQuestCaption = "GameCanvas/#2/#1/#1/#5/#4";
+/// Every caption the quest bar showed when the scenario looked, in order.
+std::vector<std::string> Captions(const testsupport::GameRun& run) {
+    std::vector<std::string> captions;
+    for (const auto& line : run.printed) {
+        if (line.contains("probe") && line["probe"] == kQuestCaption) captions.push_back(line["text"]);
+    }
+    return captions;
+}
 
 } // namespace
 
@@ -37,4 +47,25 @@ TEST(ChoreScenarios, MoppingTheFarmhouseEndsItsQuestAndOpensTheAuction) {
     EXPECT_EQ(probes["Farmhouse/Auction"]["active"], true);
     ASSERT_TRUE(probes.contains(kQuestCaption));
     EXPECT_EQ(probes[kQuestCaption]["text"], "Sell the farmhouse");
+}
+
+TEST(ChoreScenarios, VacuumingAndPlantingTheVillaEndOneAfterTheOtherAndOpenTheAuction) {
+    const auto run = testsupport::PlayGameScenario(testsupport::ShippedScenario("villa.txt"));
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
+    EXPECT_EQ(Captions(run), (std::vector<std::string>{"Plant the flower beds", "Sell the villa"}))
+        << "the vacuuming ended into the planting, and the planting into the sale";
+    auto probes = LastProbes(run);
+    for (const char* pile : {"Dust0", "Dust5", "Dust11"}) {
+        const std::string path = std::string("Villa/DustPiles/") + pile;
+        ASSERT_TRUE(probes.contains(path)) << path;
+        EXPECT_EQ(probes[path]["active"], false) << path << ": sucked into the vacuum";
+    }
+    for (const char* bed : {"Bed1", "Bed2", "Bed3"}) {
+        const std::string path = std::string("Villa/Quest6/Planting/") + bed;
+        ASSERT_TRUE(probes.contains(path)) << path;
+        EXPECT_EQ(probes[path]["active"], true) << path << ": planted beds stay in the garden";
+    }
+    ASSERT_TRUE(probes.contains("Villa/Auction"));
+    EXPECT_EQ(probes["Villa/Auction"]["active"], true);
 }
