@@ -38,7 +38,7 @@ TEST(ChoreScenarios, MoppingTheFarmhouseEndsItsQuestAndOpensTheAuction) {
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 0);
     auto probes = LastProbes(run);
-    for (const char* mud : {"MudKitchen", "MudHall", "MudBedroom"}) {
+    for (const char* mud : {"MudKitchen0", "MudHall0", "MudBedroom0"}) {
         const std::string path = std::string("Farmhouse/Quest5/Mopping/") + mud;
         ASSERT_TRUE(probes.contains(path)) << path;
         EXPECT_EQ(probes[path]["active"], false) << path << ": the ended quest puts the mud away";
