@@ -7,6 +7,10 @@
 
 #include "platform/core/Component.h"
 
+namespace platform {
+class SceneObject;
+}
+
 class QuestManager : public platform::Component {
 public:
     /// The caption the HUD shows while the quest runs.
@@ -17,4 +21,9 @@ public:
     virtual void StartQuest();
     /// Nothing in the base; quest kinds tidy up here.
     virtual void EndQuest();
+
+    /// How quest kinds lay out the materials in their loaders: shows every child of `parent`
+    /// and lines them up along its up axis, `spacing` apart: child i of n at (n − i) × spacing,
+    /// so the first child is on top and the last one `spacing` above the parent.
+    static void StackChildren(platform::SceneObject& parent, float spacing);
 };

@@ -9,7 +9,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/tween/Tween.h"
 
 namespace {
@@ -24,14 +23,6 @@ constexpr float kSettleTime = 0.45f;
 constexpr float kThemedScale = 350;
 constexpr float kScale = 0.9f;
 const platform::Vector3 kSmokeBelow{0, 0.5f, 0};
-
-void PuffSmoke(const platform::Vector3& at) {
-    ObjectPooler* pooler = ObjectPooler::Instance.get();
-    if (!pooler) return;
-    if (platform::SceneObject* puff = pooler->SpawnFromPool("Smoke", at, platform::Math::Identity())) {
-        if (auto* particles = puff->GetComponent<platform::ParticleSystem>()) particles->Play();
-    }
-}
 
 } // namespace
 
@@ -75,7 +66,8 @@ void CharacterController::PlaceFloorPiece(platform::Collider& slotCollider) {
                             tile->SetEnabled(true);
                     }
                     if (flying) flying->object().SetActive(false);
-                    PuffSmoke(q - kSmokeBelow);
+                    if (ObjectPooler* pool = ObjectPooler::Instance.get())
+                        pool->PlayFromPool("Smoke", q - kSmokeBelow);
                 });
         });
     const float s = isTarrowLevel ? kThemedScale : kScale;

@@ -7,7 +7,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/tween/Tween.h"
 
 namespace {
@@ -48,12 +47,8 @@ void CharacterController::PlaceFurnitureBox(platform::Collider& slot) {
                     if (AudioManager* audio = AudioManager::instance.get()) audio->PlayFurnitureAudio();
                     if (FurnitureOpener* unfolding = opener.get()) unfolding->OpenFurniture();
                     platform::SetActive(flying, false);
-                    if (ObjectPooler* pool = ObjectPooler::Instance.get()) {
-                        if (platform::SceneObject* smoke =
-                                pool->SpawnFromPool("Smoke", q - kSmokeBelow, platform::Math::Identity())) {
-                            if (auto* puff = smoke->GetComponent<platform::ParticleSystem>()) puff->Play();
-                        }
-                    }
+                    if (ObjectPooler* pool = ObjectPooler::Instance.get())
+                        pool->PlayFromPool("Smoke", q - kSmokeBelow);
                 });
         });
 

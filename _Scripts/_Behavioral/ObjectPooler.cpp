@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/ParticleSystem.h"
 
 void ObjectPooler::Awake() {
     if (Instance && Instance.get() != this) platform::Destroy(*Instance);
@@ -53,4 +54,12 @@ platform::SceneObject* ObjectPooler::SpawnFromPool(const std::string& tag, const
     copy.transform().SetRotation(rotation);
     queue.emplace_back(&copy);
     return &copy;
+}
+
+platform::SceneObject* ObjectPooler::PlayFromPool(const std::string& tag, const platform::Vector3& position) {
+    platform::SceneObject* effect = SpawnFromPool(tag, position, platform::Math::Identity());
+    if (effect) {
+        if (auto* particles = effect->GetComponent<platform::ParticleSystem>()) particles->Play();
+    }
+    return effect;
 }

@@ -52,6 +52,9 @@ public:
     /// The oldest copy of pool `tag`, active, at world `position` and `rotation`, now the newest
     /// of its queue; null (after an error line) when no pool has that tag. The caller starts
     /// the effect.
+    /// A copy of pool `tag` at `position`, unturned, with its particle system started: the puff
+    /// of a placed piece. Null when no pool has that tag (after SpawnFromPool's error line).
+    platform::SceneObject* PlayFromPool(const std::string& tag, const platform::Vector3& position);
     platform::SceneObject* SpawnFromPool(const std::string& tag, const platform::Vector3& position,
                                          const platform::Quaternion& rotation);
 };

@@ -15,16 +15,6 @@ constexpr float kPieceSpacing = 0.1f;
 constexpr float kPiecesAfter = 1.7f;
 } // namespace
 
-void FloorQuest::StackChildren(platform::SceneObject& parent, float spacing) {
-    const platform::Transform& t = parent.transform();
-    const int n = t.childCount();
-    for (int i = 0; i < n; ++i) {
-        platform::Transform& child = t.GetChild(i);
-        child.object().SetActive(true);
-        child.SetLocalPosition(platform::Math::Up * (static_cast<float>(n - i) * spacing));
-    }
-}
-
 void FloorQuest::StartQuest() {
     characterController = platform::FindObjectOfType<CharacterController>();
     if (CharacterController* character = characterController.get()) {

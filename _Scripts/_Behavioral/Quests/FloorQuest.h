@@ -38,8 +38,4 @@ public:
     void StartQuest() override;
     /// Empties the level counter and puts the crate away.
     void EndQuest() override;
-
-    /// Shows every child of `parent` and lays them up its up axis `spacing` apart, the first
-    /// child highest and the last `spacing` above the parent.
-    static void StackChildren(platform::SceneObject& parent, float spacing);
 };

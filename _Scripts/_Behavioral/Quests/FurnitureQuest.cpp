@@ -23,13 +23,3 @@ void FurnitureQuest::StartQuest() {
     }
     QuestManager::StartQuest();
 }
-
-void FurnitureQuest::StackChildren(platform::SceneObject& parent, float spacing) {
-    const platform::Transform& stack = parent.transform();
-    const int n = stack.childCount();
-    for (int i = 0; i < n; ++i) {
-        platform::Transform& child = stack.GetChild(i);
-        child.object().SetActive(true);
-        child.SetLocalPosition(platform::Math::Up * (static_cast<float>(n - i) * spacing));
-    }
-}

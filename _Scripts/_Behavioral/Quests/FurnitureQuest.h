@@ -35,9 +35,4 @@ public:
     /// stacks the boxes, marks the first furniture quest ever ("Furniture") and shows the
     /// caption.
     void StartQuest() override;
-
-    /// Shows every child of `parent` and lines them up along its up axis, `spacing` apart:
-    /// child i of n at (n − i) × spacing, so the first child is on top and the last one
-    /// `spacing` above the parent.
-    static void StackChildren(platform::SceneObject& parent, float spacing);
 };

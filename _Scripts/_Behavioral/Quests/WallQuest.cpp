@@ -13,18 +13,6 @@ namespace {
 constexpr float kTableGrowTime = 1.0f;
 constexpr float kLoaderGrowTime = 1.0f;
 
-// The stack stands on the parent: child 0 on top, the last child one spacing above the parent.
-void Stack(platform::SceneObject* parent, float spacing) {
-    if (!parent) return;
-    const platform::Transform& stack = parent->transform();
-    const int n = stack.childCount();
-    for (int i = 0; i < n; ++i) {
-        platform::Transform& piece = stack.GetChild(i);
-        piece.object().SetActive(true);
-        piece.SetLocalPosition(platform::Math::Up * (static_cast<float>(n - i) * spacing));
-    }
-}
-
 } // namespace
 
 void WallQuest::StartQuest() {
@@ -35,7 +23,7 @@ void WallQuest::StartQuest() {
     }
     if (CharacterController* character = characterController.get())
         character->levelEndPercentageChecker = static_cast<float>(wallNumber);
-    Stack(wallParent.get(), kPieceSpacing);
+    if (platform::SceneObject* pieces = wallParent.get()) StackChildren(*pieces, kPieceSpacing);
     for (const auto& shown : objectToOpens)
         platform::SetActive(shown, true);
     // The first wall quest points the way to the table; the guide's arrow comes with the
