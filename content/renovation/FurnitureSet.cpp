@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "_Behavioral/FurnitureLoader.h"
+#include "_Behavioral/FloorLoader.h"
 #include "_Behavioral/FurnitureOpener.h"
 #include "_Behavioral/Quests/FurnitureQuest.h"
 #include "content/art/Parts.h"
@@ -116,7 +116,10 @@ QuestManager& BuildFurnitureQuest(HouseBuild& build, platform::SceneObject& ques
     // The character steps up to the pallet from any side.
     boxes.AddComponent<platform::BoxCollider>(
         {.center = {0, 1, 0}, .size = {2.4f, 2, 2.4f}, .isTrigger = true});
-    boxes.AddComponent<FurnitureLoader>();
+    auto& loader = boxes.AddComponent<FloorLoader>();
+    loader.height = 0.6f;
+    // The furniture quest lets ten be carried, and ten it is.
+    loader.takesOneOverCapacity = false;
 
     auto& set = art::Group(build.levelRoot.transform(), "Furniture", {0, 0, 0});
     int placed = 0;

@@ -4,7 +4,7 @@
 //
 //   FurniturePallet           the loader the quest shows (hidden until then)
 //     Pallet                  the boards
-//     Boxes                   FurnitureLoader and its trigger; the boxes, top one first
+//     Boxes                   FloorLoader (up to the capacity) and its trigger; the boxes, top first
 //   Furniture                 the slots the quest shows (hidden until then)
 //     <Room><Kind>            tag "Furniture": trigger, FurnitureOpener
 //       0 Piece               the furniture, scale 0

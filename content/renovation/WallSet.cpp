@@ -6,10 +6,10 @@
 
 #include "_Behavioral/ColorMix.h"
 #include "_Behavioral/FinalColorCalculator.h"
+#include "_Behavioral/FloorChooser.h"
+#include "_Behavioral/FloorLoader.h"
 #include "_Behavioral/MaterialHolder.h"
-#include "_Behavioral/PaintPad.h"
 #include "_Behavioral/Quests/WallQuest.h"
-#include "_Behavioral/WallLoader.h"
 #include "_Behavioral/WallSort.h"
 #include "content/art/Parts.h"
 #include "content/renovation/PaintView.h"
@@ -99,7 +99,7 @@ SceneObject& WallLoaderSet(Transform& room, Vector3 at, int pieces, WallQuest& q
     SceneObject& loader = art::Group(room, "WallLoader", at);
     art::Part(PrimitiveType::Cube, "Pallet", kWood, loader.transform(), {0, 0.08f, 0}, {1.2f, 0.16f, 1.0f});
     SceneObject& stack = art::Group(loader.transform(), "Pieces", {0, 0, 0});
-    auto& hand = stack.AddComponent<WallLoader>();
+    auto& hand = stack.AddComponent<FloorLoader>();
     hand.height = 0.42f;
     stack.AddComponent<platform::BoxCollider>(
         {.center = {0, 1, 0}, .size = {2.4f, 2, 2.4f}, .isTrigger = true});
@@ -172,7 +172,8 @@ SceneObject& PaintPadSet(Transform& room, Vector3 at, const PaintView& view, Sce
               {0.5f, 0.02f, 0.5f});
     pad.AddComponent<platform::BoxCollider>(
         {.center = {0, 1, 0}, .size = {1.4f, 2, 1.4f}, .isTrigger = true});
-    auto& trigger = pad.AddComponent<PaintPad>();
+    auto& trigger = pad.AddComponent<FloorChooser>();
+    trigger.isWall = true;
     trigger.paintCanvas = view.panel;
     trigger.paintCam = camera;
     group.SetActive(false);

@@ -5,13 +5,11 @@
 #include "_Managers/UIManager.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/store/Preferences.h"
 
 void TrashQuest::StartQuest() {
     QuestManager::StartQuest();
-    if (platform::Collider* blocker = houseCollider.get()) blocker->object().SetActive(false);
-    if (platform::BoxCollider* door = doorCollider.get()) door->SetEnabled(true);
+    OpenHouse();
     platform::SetActive(trashObject, true);
 
     characterController = platform::FindObjectOfType<CharacterController>();

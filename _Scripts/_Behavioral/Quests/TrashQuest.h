@@ -4,25 +4,20 @@
 // hands the character its hammer, and counts every piece of trash that lands in the dumpster.
 
 #include "QuestManager.h"
+#include "_Behavioral/Quests/HouseOpening.h"
 #include "platform/core/Ref.h"
 
 namespace platform {
-class BoxCollider;
-class Collider;
 class SceneObject;
-} // namespace platform
+}
 class CharacterController;
 
-class TrashQuest : public QuestManager {
+class TrashQuest : public QuestManager, public HouseOpening {
 public:
     /// Trash pieces that fill the level progress bar.
     int trashNumber = 0;
     /// The junk, the breakables and the dumpster: shown at the start, hidden at the end.
     platform::Ref<platform::SceneObject> trashObject;
-    /// The house's outer blocker; its object is hidden at the start.
-    platform::Ref<platform::Collider> houseCollider;
-    /// The door's own collider, switched on at the start.
-    platform::Ref<platform::BoxCollider> doorCollider;
     /// Where the first-time arrow points.
     platform::Ref<platform::SceneObject> onBoardingObject;
     /// The character, found when the quest starts.

@@ -5,7 +5,6 @@
 #include "_Managers/UIManager.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
-#include "platform/physics/BoxCollider.h"
 
 void VacuumQuest::StartQuest() {
     characterController = platform::FindObjectOfType<CharacterController>();
@@ -15,8 +14,7 @@ void VacuumQuest::StartQuest() {
         character->characterSpeed -= kSlowdown;
         character->StartVacumQuest();
     }
-    if (platform::Collider* house = houseCollider.get()) house->object().SetActive(false);
-    if (platform::BoxCollider* door = doorCollider.get()) door->SetEnabled(true);
+    OpenHouse();
     platform::SetActive(dirtObject, true);
     QuestManager::StartQuest();
 }

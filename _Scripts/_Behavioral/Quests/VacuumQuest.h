@@ -8,23 +8,18 @@
 // speed is next set from the stats (an upgrade, or the next load).
 
 #include "QuestManager.h"
+#include "_Behavioral/Quests/HouseOpening.h"
 #include "platform/core/Ref.h"
 
 namespace platform {
-class BoxCollider;
-class Collider;
 class SceneObject;
-} // namespace platform
+}
 class CharacterController;
 
-class VacuumQuest : public QuestManager {
+class VacuumQuest : public QuestManager, public HouseOpening {
 public:
     /// Progress goal: the units counted when the last pile is sucked in.
     int trashCount = 0;
-    /// The house's outer blocker; its object is hidden at start. May be unset.
-    platform::Ref<platform::Collider> houseCollider;
-    /// The door's blocker, enabled at start. May be unset.
-    platform::Ref<platform::BoxCollider> doorCollider;
     /// The dust piles, shown at start, so that they do not lie about the rooms the earlier
     /// quests are building. May be unset.
     platform::Ref<platform::SceneObject> dirtObject;

@@ -87,10 +87,15 @@ TEST_F(FloorSetTest, EveryLevelHoldsExactlyTheFloorItsQuestAsksFor) {
         }
         EXPECT_EQ(slots, plans[i].floorPieces) << "slots = pieces = goal";
         automatic = static_cast<int>(level.GetComponentsInChildren<SelectWithoutChoose>(true).size());
-        wheels = static_cast<int>(level.GetComponentsInChildren<FloorChooser>(true).size());
+        // The paint table's pad is a chooser too, for the walls.
+        std::vector<FloorChooser*> floorPads;
+        for (FloorChooser* pad : level.GetComponentsInChildren<FloorChooser>(true)) {
+            if (!pad->isWall) floorPads.push_back(pad);
+        }
+        wheels = static_cast<int>(floorPads.size());
         EXPECT_EQ(automatic, 1) << "one room chooses by itself";
         EXPECT_EQ(wheels + automatic, static_cast<int>(plans[i].rooms.size()));
-        for (FloorChooser* pad : level.GetComponentsInChildren<FloorChooser>(true)) {
+        for (FloorChooser* pad : floorPads) {
             ASSERT_TRUE(pad->uiOpen);
             const auto* holder = pad->uiOpen->GetComponent<MaterialHolder>();
             ASSERT_NE(holder, nullptr);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "_Behavioral/FurnitureLoader.h"
+#include "_Behavioral/FloorLoader.h"
 #include "_Behavioral/FurnitureOpener.h"
 #include "_Behavioral/LevelQuests.h"
 #include "_Behavioral/Quests/FurnitureQuest.h"
@@ -68,7 +68,7 @@ TEST_F(FurnitureSetTest, EveryLevelsGoalIsItsBoxesAndItsSlots) {
             << name;
         EXPECT_EQ(quest.furnitureParent->transform().childCount(), level.plan->furniturePieces)
             << name << ": boxes on the pallet";
-        EXPECT_NE(quest.furnitureParent->GetComponent<FurnitureLoader>(), nullptr) << name;
+        EXPECT_NE(quest.furnitureParent->GetComponent<FloorLoader>(), nullptr) << name;
         const auto slots = Slots(quest);
         EXPECT_EQ(static_cast<int>(slots.size()), level.plan->furniturePieces) << name << ": slots";
         for (const platform::BoxCollider* slot : slots) {

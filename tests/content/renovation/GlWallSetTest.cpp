@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "_Behavioral/CharacterController.h"
-#include "_Behavioral/PaintPad.h"
+#include "_Behavioral/FloorChooser.h"
 #include "_Behavioral/Quests/TrashQuest.h"
 #include "_Behavioral/Quests/WallQuest.h"
 #include "_Behavioral/WallSort.h"
@@ -94,7 +94,7 @@ protected:
 TEST_F(GlWallSet, ThePaintViewShowsItsPaintsAndTheWallsGrowInTheAcceptedColour) {
     if (!engine) return;
     quest->StartQuest();
-    auto* pad = FindObjectOfType<PaintPad>();
+    auto* pad = FindObjectOfType<FloorChooser>();
     ASSERT_NE(pad, nullptr);
     character->transform().SetPosition(pad->transform().position() + Vector3{0.5f, 0.3f, -2.5f});
     engine->RunFor(1.2);

@@ -10,10 +10,10 @@
 #include "_Behavioral/CharacterController.h"
 #include "_Behavioral/ColorMix.h"
 #include "_Behavioral/FinalColorCalculator.h"
+#include "_Behavioral/FloorChooser.h"
+#include "_Behavioral/FloorLoader.h"
 #include "_Behavioral/MaterialHolder.h"
-#include "_Behavioral/PaintPad.h"
 #include "_Behavioral/Quests/WallQuest.h"
-#include "_Behavioral/WallLoader.h"
 #include "_Behavioral/WallSort.h"
 #include "content/levels/HouseLevels.h"
 #include "content/levels/HousePlan.h"
@@ -69,7 +69,7 @@ TEST(WallSetContent, EveryLevelHoldsAsManySlotsAndPiecesAsItsGoal) {
         EXPECT_EQ(slots, quest->wallNumber) << level << ": wall slots";
         ASSERT_TRUE(quest->wallParent) << level;
         EXPECT_EQ(quest->wallParent->transform().childCount(), quest->wallNumber) << level << ": wall pieces";
-        EXPECT_NE(quest->wallParent->GetComponent<WallLoader>(), nullptr) << level;
+        EXPECT_NE(quest->wallParent->GetComponent<FloorLoader>(), nullptr) << level;
         // Everything the player walks to stands on the garden's ground.
         for (const SceneObject* part :
              {quest->paintTable.get(), quest->wallLoader.get(), quest->onboardingPoint.get()})
@@ -82,7 +82,7 @@ TEST(WallSetContent, EveryLevelHoldsAsManySlotsAndPiecesAsItsGoal) {
 
         // The view the pad opens paints exactly these slots, with the four paints in order.
         ASSERT_TRUE(quest->onboardingPoint) << level;
-        auto pads = Below<PaintPad>(*quest->onboardingPoint);
+        auto pads = Below<FloorChooser>(*quest->onboardingPoint);
         ASSERT_EQ(pads.size(), 1u) << level;
         ASSERT_TRUE(pads.front()->paintCanvas) << level;
         SceneObject& panel = *pads.front()->paintCanvas;
@@ -114,7 +114,7 @@ protected:
             &platform::Instantiate(*HouseLevelItems().front().levelObject.front(), kLevelSpot, {1, 0, 0, 0});
         quest = WallQuestOf(*level);
         ASSERT_NE(quest, nullptr);
-        pad = Below<PaintPad>(*quest->onboardingPoint).front();
+        pad = Below<FloorChooser>(*quest->onboardingPoint).front();
         panel = &*pad->paintCanvas;
         world.Run(0.1);
     }
@@ -134,7 +134,7 @@ protected:
     charactertest::CharacterWorld world;
     SceneObject* level = nullptr;
     WallQuest* quest = nullptr;
-    PaintPad* pad = nullptr;
+    FloorChooser* pad = nullptr;
     SceneObject* panel = nullptr;
 };
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "_Behavioral/FurnitureLoader.h"
+#include "_Behavioral/FloorLoader.h"
 #include "_Behavioral/FurnitureOpener.h"
 #include "_Behavioral/ObjectPooler.h"
 #include "_Behavioral/Quests/FurnitureQuest.h"
@@ -60,7 +60,10 @@ protected:
         boxes = &pallet->AddChild("Boxes");
         boxes->AddComponent<platform::BoxCollider>(
             {.center = {0, 1, 0}, .size = {2, 2, 2}, .isTrigger = true});
-        loader = &boxes->AddComponent<FurnitureLoader>();
+        loader = &boxes->AddComponent<FloorLoader>();
+        // As the furniture set builds its pallet.
+        loader->height = 0.6f;
+        loader->takesOneOverCapacity = false;
         world.Begin();
         world.character->FinishGrassQuest();
         world.stats->carryingCapacity = 10;
@@ -114,7 +117,7 @@ protected:
     AudioManager* audio = nullptr;
     SceneObject* pallet = nullptr;
     SceneObject* boxes = nullptr;
-    FurnitureLoader* loader = nullptr;
+    FloorLoader* loader = nullptr;
 };
 
 } // namespace

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "_Behavioral/WallLoader.h"
+#include "_Behavioral/FloorLoader.h"
 #include "_Behavioral/WallSort.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -130,14 +130,14 @@ class WallLoaderTest : public WallSlotTest {
 protected:
     // A loader of `pieces` whose trigger reaches only the box of the character's mower
     // (`mowerOnly`) or only its feet.
-    WallLoader& Loader(int pieces, bool mowerOnly) {
+    FloorLoader& Loader(int pieces, bool mowerOnly) {
         auto& loader = SceneObject::Create("Pieces");
         loader.transform().SetPosition(mowerOnly ? Vector3{3, 0, -0.95f} : Vector3{3, 0, -2.3f});
         for (int i = 0; i < pieces; ++i)
             loader.AddChild("WallPiece_" + std::to_string(i));
         loader.AddComponent<platform::BoxCollider>(
             {.center = {0, 0.5f, 0}, .size = {0.6f, 1, 0.3f}, .isTrigger = true});
-        auto& hand = loader.AddComponent<WallLoader>();
+        auto& hand = loader.AddComponent<FloorLoader>();
         hand.height = kPieceHeight;
         return hand;
     }
@@ -145,7 +145,7 @@ protected:
 
 TEST_F(WallLoaderTest, PiecesGoIntoTheArmsUpToOnePastTheCapacity) {
     world.stats->carryingCapacity = 2;
-    WallLoader& loader = Loader(5, true);
+    FloorLoader& loader = Loader(5, true);
     world.Run(1.0);
     EXPECT_EQ(world.character->junkCapacity, 3);
     EXPECT_EQ(loader.transform().childCount(), 2);
@@ -160,7 +160,7 @@ TEST_F(WallLoaderTest, PiecesGoIntoTheArmsUpToOnePastTheCapacity) {
 }
 
 TEST_F(WallLoaderTest, OnlyTheWorkingColliderPicksUp) {
-    WallLoader& loader = Loader(3, false);
+    FloorLoader& loader = Loader(3, false);
     world.Run(1.0);
     EXPECT_EQ(loader.transform().childCount(), 3);
     EXPECT_EQ(world.character->junkCapacity, 0);
