@@ -8,6 +8,7 @@
 #include "_Behavioral/FortuneWheelMesh.h"
 #include "_Behavioral/MaterialHolder.h"
 #include "_Behavioral/SelectWithoutChoose.h"
+#include "platform/core/Log.h"
 
 using floortest::FloorWorld;
 
@@ -111,4 +112,24 @@ TEST(FloorChooser, TheAutomaticPadChoosesTheFirstDesignAndGoes) {
     EXPECT_TRUE(slots.activeSelf());
     EXPECT_TRUE(world.character->inputOpen);
     EXPECT_FALSE(automatic.object().activeSelf());
+}
+
+TEST(FloorChooser, APadWithoutItsViewSaysSoAndLeavesTheCharacterFree) {
+    struct Case {
+        bool isWall;
+        const char* line;
+    };
+    for (const Case& c : {Case{false, "Pad/Zone: the floor pad has no choice view to open"},
+                          Case{true, "Pad/Zone: the paint pad has no paint view to open"}}) {
+        FloorWorld world;
+        auto& pad = PadAt({4, 0, 0});
+        ZoneOn<FloorChooser>(pad).isWall = c.isWall;
+        world.StandAt({4, 0, 0});
+        world.Run(0.2);
+        EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error), 1) << c.line;
+        EXPECT_TRUE(platform::Log::Contains(c.line, platform::LogLevel::Error)) << c.line;
+        EXPECT_TRUE(world.character->inputOpen) << "nothing would give the input back";
+        EXPECT_TRUE(pad.activeSelf()) << c.line;
+        EXPECT_TRUE(world.modelHolder->activeSelf()) << c.line;
+    }
 }
