@@ -154,11 +154,21 @@ void CharacterController::Update() {
 
 void CharacterController::CloseInput() {
     inputOpen = false;
-    if (platform::Rigidbody* body = rb.get()) body->SetVelocity({0, 0, 0});
+    if (platform::Rigidbody* body = rb.get()) {
+        body->SetVelocity({0, 0, 0});
+        // Held where it stands: a door swinging shut would otherwise slide a character that
+        // the player cannot steer off the pad it waits on.
+        body->SetKinematic(true);
+    }
     if (platform::Animator* a = anim.get()) a->SetTrigger("Idle");
 }
 
-void CharacterController::OpenInput() { inputOpen = true; }
+void CharacterController::OpenInput() {
+    inputOpen = true;
+    // A finger held on through the closed spell walks on at once, without a new touch.
+    if (platform::Rigidbody* body = rb.get(); body && platform::Input::GetPointer())
+        body->SetKinematic(false);
+}
 
 void CharacterController::CarryItem(bool carry) {
     isHolding = carry;
@@ -229,6 +239,8 @@ void CharacterController::OnTriggerStay(platform::Collider& other) {
         canWalk = true;
     }
     if (other.object().CompareTag("Destructable")) FaceDestructable(other);
+    // A character standing in a slot when its tiles arrive lays one there without stepping out.
+    if (other.object().CompareTag("Floor")) PlaceFloorPiece(other);
 }
 
 void CharacterController::OnTriggerExit(platform::Collider& other) {

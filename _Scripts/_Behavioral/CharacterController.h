@@ -205,9 +205,10 @@ public:
     void OnTriggerStay(platform::Collider& other) override;
     void OnTriggerExit(platform::Collider& other) override;
 
-    /// Input off, body velocity zero, trigger "Idle".
+    /// Input off, body velocity zero and held in place (kinematic, so nothing pushes it), trigger
+    /// "Idle".
     void CloseInput();
-    /// Input on (the game-start handler).
+    /// Input on (the game-start handler); a finger already held frees the body to walk at once.
     void OpenInput();
     /// Sets isHolding and the animation bool "isHolding" to `carry`; isMoving true.
     void CarryItem(bool carry);

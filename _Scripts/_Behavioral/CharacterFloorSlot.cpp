@@ -27,7 +27,9 @@ const platform::Vector3 kSmokeBelow{0, 0.5f, 0};
 } // namespace
 
 void CharacterController::PlaceFloorPiece(platform::Collider& slotCollider) {
-    if (junkCapacity <= 0) return;
+    // Entered and stayed in are both asked: a slot switched off by an earlier call of the same
+    // step (the other of the character's colliders) has its piece already.
+    if (junkCapacity <= 0 || !slotCollider.enabled()) return;
     platform::SceneObject* point = collectPoint.get();
     if (!point || point->transform().childCount() == 0) return;
 

@@ -27,10 +27,17 @@ void DoorStopper::OnCollisionEnter(platform::Collision& collision) {
 }
 
 void DoorStopper::Update() {
-    if (!isHit) return;
     platform::HingeJoint* hinge = hingeJoint.get();
     if (!hinge) return;
     const float angle = hinge->angle();
+    if (!isHit) {
+        // Once swung the door stays free, so anything may push it open again without a bump of
+        // the feet being heard (the character's box, its feet already touching it as it came to
+        // rest): a door standing open is driven back all the same, only without the creak.
+        const auto* body = GetComponent<platform::Rigidbody>();
+        if (!body || body->isKinematic() || std::abs(angle) <= kClosedWithin) return;
+        isHit = true;
+    }
     if (std::abs(angle) > kClosedWithin) {
         hasOpened_ = true;
         hinge->SetMotor({.force = returnSpeed, .targetVelocity = -angle, .freeSpin = false});

@@ -4,7 +4,8 @@
 //
 // States: closed (kinematic) → pushed (isHit: the body swings freely; once it stands open past
 // 1° the motor drives it back) → at rest within 1° of closed (motor off, still dynamic, so the
-// next bump swings it at once).
+// next bump swings it at once). At rest, a door found standing open by more than 1° is driven
+// back too, whatever pushed it.
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -25,7 +26,8 @@ public:
 
     /// Takes the door's own hinge when none is set.
     void Start() override;
-    /// Drives an open door back toward closed; stops the motor once it is within 1°.
+    /// Drives an open door back toward closed, also one pushed open at rest by something else
+    /// than the character's feet; stops the motor once it is within 1°.
     void Update() override;
     /// A collider tagged "Player": the door swings free, with a creak.
     void OnCollisionEnter(platform::Collision& collision) override;

@@ -6,6 +6,10 @@
 // the pose they have then as angle 0. Angles are in degrees and turn the way rotations about
 // `axis` turn everywhere else (Math::Euler, Transform); the motor's target velocity is in
 // degrees per second the same way. While the body is kinematic the joint does nothing.
+//
+// The hinge is hard: after every step its body is put back on the pivot, turned about the axis
+// only and within the limits, whatever pushed it (a kinematic body, or one whose velocity code
+// sets every frame, gives no way). Against a dynamic connected body only this body is moved.
 
 #include <memory>
 #include <utility>

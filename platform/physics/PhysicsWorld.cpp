@@ -64,6 +64,7 @@ void PhysicsWorld::FixedStep() {
     detail::JointSync::Sync(w, dt);
     // No sub-steps: the engine's fixed step is the simulation step.
     w.world->stepSimulation(dt, 0);
+    detail::JointSync::Hold(w);
     detail::WorldSync::Pull(w);
     w.retiredShapes.clear();
     w.contacts.Step(detail::ContactTracker::Collect(*w.dispatcher));

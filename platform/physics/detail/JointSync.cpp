@@ -1,5 +1,7 @@
 #include "platform/physics/detail/JointSync.h"
 
+#include <cmath>
+
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/detail/Access.h"
@@ -66,7 +68,61 @@ void Apply(JointState& s, const HingeJoint& joint, float dt) {
     c.enableAngularMotor(drive, target, std::max(motor.force, 0.0f) * dt);
 }
 
+// Puts body A back where the hinge allows: its frame at the other end's frame, turned about the
+// axis only, within the limits; and its motion back to a turn about the hinge, stopped where a
+// limit holds it. Bullet's hinge is a soft constraint: a body that gives no way (a kinematic
+// one, or one whose velocity code sets every frame) shoves the door a little off its pivot and
+// past its limits each step, and once past 180° the angle wraps and the limit drives it on round.
+void Hold(JointState& s, const HingeJoint& joint) {
+    btHingeConstraint& c = *s.constraint;
+    btRigidBody& a = c.getRigidBodyA();
+    const btRigidBody& b = c.getRigidBodyB();
+    const btTransform onB = b.getCenterOfMassTransform() * c.getBFrame();
+    const btTransform onA = a.getCenterOfMassTransform() * c.getAFrame();
+    // A's frame as seen from B's, reduced to its twist about the axis (z in both frames).
+    const btQuaternion relative = onB.getRotation().inverse() * onA.getRotation();
+    float angle = 2 * std::atan2(relative.z(), relative.w());
+    if (angle > SIMD_PI) angle -= SIMD_2_PI;
+    if (angle <= -SIMD_PI) angle += SIMD_2_PI;
+    int held = 0; // -1 at the lower limit, +1 at the upper
+    if (joint.useLimits()) {
+        const JointLimits& l = joint.limits();
+        const float low = std::min(l.min, l.max) * Math::Deg2Rad,
+                    high = std::max(l.min, l.max) * Math::Deg2Rad;
+        if (angle <= low) {
+            angle = low;
+            held = -1;
+        } else if (angle >= high) {
+            angle = high;
+            held = 1;
+        }
+    }
+    const btTransform frame = onB * btTransform(btQuaternion(btVector3(0, 0, 1), angle));
+    const btTransform pose = frame * c.getAFrame().inverse();
+
+    const btVector3 axis = frame.getBasis().getColumn(2);
+    const btVector3 pivot = frame.getOrigin();
+    float spin = (a.getAngularVelocity() - b.getAngularVelocity()).dot(axis);
+    if (spin * static_cast<float>(held) > 0) spin = 0; // pressing on into the limit
+    const btVector3 angular = b.getAngularVelocity() + axis * spin;
+    const btVector3 linear = b.getVelocityInLocalPoint(pivot - b.getCenterOfMassPosition()) +
+                             angular.cross(pose.getOrigin() - pivot);
+    a.setCenterOfMassTransform(pose);
+    a.setLinearVelocity(linear);
+    a.setAngularVelocity(angular);
+}
+
 } // namespace
+
+void JointSync::Hold(WorldState& w) {
+    for (HingeJoint* joint : w.joints) {
+        JointState& s = Access::State(*joint);
+        // Only a dynamic A is moved; a hinge whose other end is dynamic too keeps B as it is.
+        if (!s.inWorld || !s.a || !s.a->dynamic || !s.constraint->isEnabled()) continue;
+        platform::detail::Hold(s, *joint);
+        w.world->updateSingleAabb(&s.constraint->getRigidBodyA());
+    }
+}
 
 void JointSync::Sync(WorldState& w, float dt) {
     for (HingeJoint* joint : w.joints) {

@@ -1,6 +1,7 @@
 #pragma once
 // Internal: builds the Bullet hinge behind each HingeJoint once its bodies are in the world, and
-// hands it the motor and limit settings before every step.
+// hands it the motor and limit settings before every step; after the step, holds each hinged
+// body to its hinge.
 
 #include "platform/core/Math.h"
 
@@ -12,6 +13,9 @@ struct JointState;
 
 class JointSync {
 public:
+    /// After a step: puts every dynamic hinged body back on its pivot, turned about its axis
+    /// only and within its limits, whatever pushed it there.
+    static void Hold(WorldState& world);
     /// Creates, re-links or updates every joint's hinge; `dt` > 0 before a step (the motor's
     /// torque becomes an impulse over it), 0 for a query (hinges are left as they are).
     static void Sync(WorldState& world, float dt);

@@ -214,7 +214,7 @@ TEST(CharacterControllerInput, AWalkAfterRestIsSetAgainAndLocksRequestsBriefly) 
     EXPECT_EQ(world.character->currentAnimationState, "TwoHand");
 }
 
-TEST(CharacterControllerInput, ClosedInputStopsTheCharacterAndMissesTheRelease) {
+TEST(CharacterControllerInput, ClosedInputHoldsTheCharacterWhereItStandsUntilItOpens) {
     CharacterWorld world;
     world.Begin();
     world.Press();
@@ -223,20 +223,50 @@ TEST(CharacterControllerInput, ClosedInputStopsTheCharacterAndMissesTheRelease) 
     world.character->CloseInput();
     world.Run(0.1);
     EXPECT_EQ(world.body->velocity(), (Vector3{0, 0, 0}));
+    EXPECT_TRUE(world.body->isKinematic()) << "held in place";
     EXPECT_EQ(world.RestState(), "NeutralIdle");
     const Vector3 stopped = world.characterObject->transform().position();
-    world.Drag({0, 1});
-    world.Run(0.2);
-    EXPECT_EQ(world.characterObject->transform().position(), stopped) << "the stick no longer steers";
 
+    // A heavy slab (a door swinging shut) shoved into the character's feet for a second.
+    auto& slab = platform::SceneObject::Create("Slab");
+    slab.transform().SetPosition(stopped + Vector3{1.2f, 0.5f, 0});
+    slab.AddComponent<platform::BoxCollider>({.size = {0.2f, 1, 1}});
+    auto& shove =
+        slab.AddComponent<platform::Rigidbody>({.mass = 20, .useGravity = false, .freezeRotation = true});
+    world.Drag({0, 1});
+    for (int frame = 0; frame < 60; ++frame) {
+        shove.SetVelocity({-2, 0, 0});
+        world.engine.Frame();
+    }
+    EXPECT_NEAR(slab.transform().position().x, stopped.x + 0.55f, 0.1f) << "the slab stopped at the feet";
+    EXPECT_LT(glm::length(world.characterObject->transform().position() - stopped), 1e-4f)
+        << "neither the slab nor the stick moved it";
+    slab.SetActive(false);
+
+    // The finger held on through it all: the character walks along the stick again at once.
+    world.character->OpenInput();
+    world.Run(0.3);
+    EXPECT_FALSE(world.body->isKinematic());
+    const Vector3 walked = world.characterObject->transform().position() - stopped;
+    EXPECT_GT(walked.z, 1) << "walked north along the stick";
+    EXPECT_NEAR(walked.x, 0, 0.05f);
+}
+
+TEST(CharacterControllerInput, AReleaseWhileClosedGoesUnseen) {
+    CharacterWorld world;
+    world.Begin();
+    world.Press();
+    world.Drag({1, 0});
+    world.Run(0.3);
+    world.character->CloseInput();
     world.Release();
-    EXPECT_FALSE(world.body->isKinematic()) << "the release went unseen";
-    EXPECT_TRUE(world.character->isMoving);
+    EXPECT_TRUE(world.character->isMoving) << "the release went unseen";
 
     world.character->OpenInput();
     world.engine.Frame();
-    EXPECT_FALSE(world.body->isKinematic());
+    EXPECT_TRUE(world.body->isKinematic()) << "no finger on the screen: it stands";
     world.Press();
+    EXPECT_FALSE(world.body->isKinematic());
     world.Release();
     EXPECT_TRUE(world.body->isKinematic());
     EXPECT_FALSE(world.character->isMoving);

@@ -102,6 +102,20 @@ TEST_F(DoorStopperTest, ABumpIsNotTheEndOfTheDriveBeforeTheDoorHasMoved) {
     EXPECT_FALSE(stopper->isHit);
 }
 
+TEST_F(DoorStopperTest, PushedOpenAtRestByAnythingItIsDrivenBackShut) {
+    engine.Frame();
+    WalkThrough(1.6f, 10);
+    ASSERT_FALSE(stopper->isHit);
+    // A bale, not the character's feet, rolls into the door once it has swung freely.
+    walker->SetTag("GreenDollar");
+    walker->transform().SetPosition({0.3f, 0.5f, -2});
+    widest = 0;
+    WalkThrough(1.6f, 10);
+    EXPECT_GT(widest, 20) << "the bale pushed it open";
+    EXPECT_LE(std::abs(hinge->angle()), 1.0f) << "and it swung back shut";
+    EXPECT_FALSE(stopper->isHit);
+}
+
 TEST(DoorStopperBump, OnlyThePlayerSwingsIt) {
     platform::Log::SetEcho(false);
     platform::Engine engine;

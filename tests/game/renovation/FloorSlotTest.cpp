@@ -58,6 +58,35 @@ TEST(FloorSlot, TheLastPieceEndsTheCarryAndEmptyHandsLeaveASlotOpen) {
     EXPECT_EQ(world.counter->currentFloorCount, 1);
 }
 
+TEST(FloorSlot, ACharacterStandingInASlotLaysThePieceItIsHandedThereOnce) {
+    FloorWorld world;
+    world.stats->levelPassCounter = 0;
+    world.character->levelEndPercentageChecker = 12;
+    // Two slots under the character, entered empty-handed.
+    const auto first = world.BuildSlot({0, 0.5f, 0});
+    const auto second = world.BuildSlot({0, 0.5f, 0.3f});
+    world.Run(0.2);
+    EXPECT_TRUE(first.trigger->enabled());
+    EXPECT_TRUE(second.trigger->enabled());
+
+    world.Carry(1);
+    world.Run(0.1);
+    EXPECT_EQ(world.counter->currentFloorCount, 1) << "one piece, laid once";
+    EXPECT_EQ(world.stats->levelPassCounter, 1);
+    EXPECT_NE(first.trigger->enabled(), second.trigger->enabled()) << "one of the slots took it";
+    EXPECT_EQ(world.character->junkCapacity, 0);
+
+    world.Carry(1);
+    world.Run(0.1);
+    EXPECT_FALSE(first.trigger->enabled());
+    EXPECT_FALSE(second.trigger->enabled());
+    world.Run(1.0);
+    EXPECT_EQ(world.counter->currentFloorCount, 2) << "the next piece went to the slot still open";
+    EXPECT_EQ(world.stats->levelPassCounter, 2);
+    EXPECT_TRUE(first.tile->enabled());
+    EXPECT_TRUE(second.tile->enabled());
+}
+
 TEST(FloorSlot, ALaidPieceSettlesAtTheScaleOfItsLevel) {
     for (auto [themed, scale] : {std::pair{false, 0.9f}, {true, 350.0f}}) {
         SCOPED_TRACE(themed);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "PhysicsTestSupport.h"
@@ -90,6 +91,43 @@ TEST_F(DoorFixture, LimitsHoldTheAngleAndAKinematicDoorStaysPut) {
     body->SetKinematic(false);
     Step();
     EXPECT_NEAR(hinge->angle(), Math::EulerAngles(held).y, 0.5f) << "angle 0 is still the first pose";
+}
+
+TEST_F(DoorFixture, WhateverPushesItTheHingeHoldsItsPivotAndLimits) {
+    // A body that gives no way: kinematic, or dynamic with its velocity set again every step.
+    for (const bool kinematic : {true, false}) {
+        SCOPED_TRACE(kinematic ? "a kinematic pusher" : "a pusher driven by velocity");
+        hinge->SetUseLimits(true);
+        hinge->SetLimits({.min = -60, .max = 60});
+        SceneObject& pusher = SceneObject::Create("Pusher");
+        pusher.transform().SetPosition({0.7f, 1, -1});
+        pusher.AddComponent<BoxCollider>({.size = {0.8f, 1, 0.8f}});
+        auto& shove = pusher.AddComponent<Rigidbody>(
+            {.mass = 1, .useGravity = false, .isKinematic = kinematic, .freezeRotation = true});
+        Step();
+        const Vector3 pivot = door->transform().TransformPoint(hinge->anchor());
+        float widest = 0, strayed = 0;
+        for (int step = 0; step < 150; ++step) {
+            // Straight through the doorway, then along the wall the open door leans on.
+            const Vector3 along = step < 60 ? Vector3{0, 0, 4} : Vector3{-4, 0, 0};
+            if (kinematic) {
+                pusher.transform().SetPosition(pusher.transform().position() + along * Time::fixedDeltaTime);
+            } else {
+                shove.SetVelocity(along);
+            }
+            Step();
+            widest = std::max(widest, std::abs(hinge->angle()));
+            strayed =
+                std::max(strayed, glm::length(door->transform().TransformPoint(hinge->anchor()) - pivot));
+            const Vector3 axis = door->transform().rotation() * Vector3{0, 1, 0};
+            EXPECT_GT(axis.y, 0.9999f) << "tipped off its axis at step " << step;
+        }
+        EXPECT_GT(widest, 30) << "the pusher did open it";
+        EXPECT_LE(widest, 60.01f) << "pushed past its limit";
+        EXPECT_LT(strayed, 1e-3f) << "pushed off its pivot";
+        Destroy(pusher);
+        Step();
+    }
 }
 
 TEST_F(PhysicsFixture, HingeWithoutBodySaysSoOnce) {
