@@ -123,6 +123,9 @@ void CharacterController::Update() {
     }
 
     if (platform::Input::GetPointer()) {
+        // A finger held on through closed input (a pad, the wheel) finds the body held in place;
+        // it walks on at once, whichever of the panels gave the input back.
+        if (body && body->isKinematic()) body->SetKinematic(false);
         const FloatingJoystick* stick = joystick.get();
         const float h = stick ? stick->Horizontal() : 0.0f;
         const float v = stick ? stick->Vertical() : 0.0f;
@@ -163,12 +166,7 @@ void CharacterController::CloseInput() {
     if (platform::Animator* a = anim.get()) a->SetTrigger("Idle");
 }
 
-void CharacterController::OpenInput() {
-    inputOpen = true;
-    // A finger held on through the closed spell walks on at once, without a new touch.
-    if (platform::Rigidbody* body = rb.get(); body && platform::Input::GetPointer())
-        body->SetKinematic(false);
-}
+void CharacterController::OpenInput() { inputOpen = true; }
 
 void CharacterController::CarryItem(bool carry) {
     isHolding = carry;

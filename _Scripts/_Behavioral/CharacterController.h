@@ -208,7 +208,7 @@ public:
     /// Input off, body velocity zero and held in place (kinematic, so nothing pushes it), trigger
     /// "Idle".
     void CloseInput();
-    /// Input on (the game-start handler); a finger already held frees the body to walk at once.
+    /// Input on (the game-start handler); a finger held through walks on at once.
     void OpenInput();
     /// Sets isHolding and the animation bool "isHolding" to `carry`; isMoving true.
     void CarryItem(bool carry);

@@ -215,41 +215,49 @@ TEST(CharacterControllerInput, AWalkAfterRestIsSetAgainAndLocksRequestsBriefly) 
 }
 
 TEST(CharacterControllerInput, ClosedInputHoldsTheCharacterWhereItStandsUntilItOpens) {
-    CharacterWorld world;
-    world.Begin();
-    world.Press();
-    world.Drag({1, 0});
-    world.Run(0.6);
-    world.character->CloseInput();
-    world.Run(0.1);
-    EXPECT_EQ(world.body->velocity(), (Vector3{0, 0, 0}));
-    EXPECT_TRUE(world.body->isKinematic()) << "held in place";
-    EXPECT_EQ(world.RestState(), "NeutralIdle");
-    const Vector3 stopped = world.characterObject->transform().position();
+    // The game-start handler, or a panel that gives the input back as the wheel does.
+    for (const bool byHandler : {true, false}) {
+        SCOPED_TRACE(byHandler ? "OpenInput" : "inputOpen set");
+        CharacterWorld world;
+        world.Begin();
+        world.Press();
+        world.Drag({1, 0});
+        world.Run(0.6);
+        world.character->CloseInput();
+        world.Run(0.1);
+        EXPECT_EQ(world.body->velocity(), (Vector3{0, 0, 0}));
+        EXPECT_TRUE(world.body->isKinematic()) << "held in place";
+        EXPECT_EQ(world.RestState(), "NeutralIdle");
+        const Vector3 stopped = world.characterObject->transform().position();
 
-    // A heavy slab (a door swinging shut) shoved into the character's feet for a second.
-    auto& slab = platform::SceneObject::Create("Slab");
-    slab.transform().SetPosition(stopped + Vector3{1.2f, 0.5f, 0});
-    slab.AddComponent<platform::BoxCollider>({.size = {0.2f, 1, 1}});
-    auto& shove =
-        slab.AddComponent<platform::Rigidbody>({.mass = 20, .useGravity = false, .freezeRotation = true});
-    world.Drag({0, 1});
-    for (int frame = 0; frame < 60; ++frame) {
-        shove.SetVelocity({-2, 0, 0});
-        world.engine.Frame();
+        // A heavy slab (a door swinging shut) shoved into the character's feet for a second.
+        auto& slab = platform::SceneObject::Create("Slab");
+        slab.transform().SetPosition(stopped + Vector3{1.2f, 0.5f, 0});
+        slab.AddComponent<platform::BoxCollider>({.size = {0.2f, 1, 1}});
+        auto& shove =
+            slab.AddComponent<platform::Rigidbody>({.mass = 20, .useGravity = false, .freezeRotation = true});
+        world.Drag({0, 1});
+        for (int frame = 0; frame < 60; ++frame) {
+            shove.SetVelocity({-2, 0, 0});
+            world.engine.Frame();
+        }
+        EXPECT_NEAR(slab.transform().position().x, stopped.x + 0.55f, 0.1f) << "the slab stopped at the feet";
+        EXPECT_LT(glm::length(world.characterObject->transform().position() - stopped), 1e-4f)
+            << "neither the slab nor the stick moved it";
+        slab.SetActive(false);
+
+        // The finger held on through it all: the character walks along the stick again at once.
+        if (byHandler) {
+            world.character->OpenInput();
+        } else {
+            world.character->inputOpen = true;
+        }
+        world.Run(0.3);
+        EXPECT_FALSE(world.body->isKinematic());
+        const Vector3 walked = world.characterObject->transform().position() - stopped;
+        EXPECT_GT(walked.z, 1) << "walked north along the stick";
+        EXPECT_NEAR(walked.x, 0, 0.05f);
     }
-    EXPECT_NEAR(slab.transform().position().x, stopped.x + 0.55f, 0.1f) << "the slab stopped at the feet";
-    EXPECT_LT(glm::length(world.characterObject->transform().position() - stopped), 1e-4f)
-        << "neither the slab nor the stick moved it";
-    slab.SetActive(false);
-
-    // The finger held on through it all: the character walks along the stick again at once.
-    world.character->OpenInput();
-    world.Run(0.3);
-    EXPECT_FALSE(world.body->isKinematic());
-    const Vector3 walked = world.characterObject->transform().position() - stopped;
-    EXPECT_GT(walked.z, 1) << "walked north along the stick";
-    EXPECT_NEAR(walked.x, 0, 0.05f);
 }
 
 TEST(CharacterControllerInput, AReleaseWhileClosedGoesUnseen) {

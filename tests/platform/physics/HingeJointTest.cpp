@@ -106,7 +106,7 @@ TEST_F(DoorFixture, WhateverPushesItTheHingeHoldsItsPivotAndLimits) {
             {.mass = 1, .useGravity = false, .isKinematic = kinematic, .freezeRotation = true});
         Step();
         const Vector3 pivot = door->transform().TransformPoint(hinge->anchor());
-        float widest = 0, strayed = 0;
+        float widest = 0, strayed = 0, upright = 1;
         for (int step = 0; step < 150; ++step) {
             // Straight through the doorway, then along the wall the open door leans on.
             const Vector3 along = step < 60 ? Vector3{0, 0, 4} : Vector3{-4, 0, 0};
@@ -119,9 +119,9 @@ TEST_F(DoorFixture, WhateverPushesItTheHingeHoldsItsPivotAndLimits) {
             widest = std::max(widest, std::abs(hinge->angle()));
             strayed =
                 std::max(strayed, glm::length(door->transform().TransformPoint(hinge->anchor()) - pivot));
-            const Vector3 axis = door->transform().rotation() * Vector3{0, 1, 0};
-            EXPECT_GT(axis.y, 0.9999f) << "tipped off its axis at step " << step;
+            upright = std::min(upright, (door->transform().rotation() * Vector3{0, 1, 0}).y);
         }
+        EXPECT_GT(upright, 0.9999f) << "tipped off its axis";
         EXPECT_GT(widest, 30) << "the pusher did open it";
         EXPECT_LE(widest, 60.01f) << "pushed past its limit";
         EXPECT_LT(strayed, 1e-3f) << "pushed off its pivot";
