@@ -1,16 +1,20 @@
 // Figures: the time of one physics step in a garden-sized scene — 500 trigger volumes (grass
 // patches, zones, slots), 5 moving bodies (the character and the workers, driven by velocity)
 // and 40 static solids (walls, props) — with the callbacks it produces; and the same step
-// without the 500 triggers, so the difference is what the trigger volumes cost.
+// without the 500 triggers, so the difference is what the trigger volumes cost; and that step
+// with 16 hinged doors swinging on their motors against their limits, so the difference is what
+// a hinge costs, its hold on the pivot and limits after the step included.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/HingeJoint.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/routine/RoutineScheduler.h"
@@ -28,7 +32,7 @@ struct Zone : Component {
 
 class Garden {
 public:
-    explicit Garden(bool withTriggers) {
+    explicit Garden(bool withTriggers, int doorCount = 0) {
         Log::SetEcho(false);
         Time::fixedDeltaTime = 0.02f;
         Scene::SetActive(&scene);
@@ -55,6 +59,18 @@ public:
             walker.AddComponent<BoxCollider>({.size = {0.6f, 1, 0.6f}});
             walkers[i] = &walker.AddComponent<Rigidbody>({.useGravity = false, .freezeRotation = true});
         }
+        for (int i = 0; i < doorCount; ++i) { // along the edge walls, north of the garden
+            SceneObject& door = SceneObject::Create("Door" + std::to_string(i));
+            door.transform().SetPosition({i * 3.0f, 0, 44});
+            door.AddComponent<BoxCollider>({.center = {0, 1.1f, 0}, .size = {1.5f, 2.1f, 0.08f}});
+            door.AddComponent<Rigidbody>({.mass = 2, .useGravity = false});
+            doors.push_back(&door.AddComponent<HingeJoint>({.anchor = {-0.75f, 0, 0},
+                                                            .axis = {0, 1, 0},
+                                                            .useMotor = true,
+                                                            .motor = {.force = 50, .targetVelocity = 120},
+                                                            .useLimits = true,
+                                                            .limits = {.min = -100, .max = 100}}));
+        }
         world.FixedStep();
     }
     ~Garden() { Scene::SetActive(nullptr); }
@@ -66,6 +82,9 @@ public:
             const float heading = steps * 0.02f + i;
             walkers[i]->SetVelocity({4 * std::cos(heading), 0, 4 * std::sin(heading)});
         }
+        // Each door swings from limit to limit and back, a second each way.
+        for (HingeJoint* door : doors)
+            door->SetMotor({.force = 50, .targetVelocity = (steps / 50) % 2 == 0 ? 240.0f : -240.0f});
         world.FixedStep();
     }
 
@@ -73,6 +92,7 @@ public:
     PhysicsWorld world;
     Scene scene{2, "Garden"};
     Rigidbody* walkers[5] = {};
+    std::vector<HingeJoint*> doors;
     int steps = 0;
 };
 
@@ -103,5 +123,14 @@ void BM_PhysicsStepWithoutTriggers(benchmark::State& state) {
         garden.Step();
 }
 BENCHMARK(BM_PhysicsStepWithoutTriggers)->Unit(benchmark::kMicrosecond);
+
+// Figure: the step without triggers and with 16 hinged doors; less the one above, over 16, is
+// the cost of one hinge a step.
+void BM_PhysicsStepWithDoors(benchmark::State& state) {
+    Garden garden(false, 16);
+    for (auto _ : state)
+        garden.Step();
+}
+BENCHMARK(BM_PhysicsStepWithDoors)->Unit(benchmark::kMicrosecond);
 
 } // namespace
