@@ -26,13 +26,20 @@ Bounds MeshRenderer::bounds() const {
 }
 
 int MeshRenderer::drawCallCount() const {
-    const Mesh* m = mesh();
+    const std::shared_ptr<Mesh>& m = meshPointer();
     if (!m) return 0;
+    const bool sameMesh = !countedMesh_.owner_before(m) && !m.owner_before(countedMesh_);
+    if (sameMesh && countedMeshRevision_ == m->revision() && countedMaterials_ == materialsRevision())
+        return drawCalls_;
     const int slots = std::min(materialCount(), m->subMeshCount());
     int calls = 0;
     for (int i = 0; i < slots; ++i) {
         if (sharedMaterials()[static_cast<std::size_t>(i)] && !m->triangles(i).empty()) ++calls;
     }
+    countedMesh_ = m;
+    countedMeshRevision_ = m->revision();
+    countedMaterials_ = materialsRevision();
+    drawCalls_ = calls;
     return calls;
 }
 

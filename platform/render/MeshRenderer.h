@@ -2,6 +2,7 @@
 // MeshRenderer: draws the mesh of the object's MeshFilter, sub-mesh i with material slot i.
 // Slots past the last sub-mesh and empty slots draw nothing.
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/core/Ref.h"
@@ -30,6 +31,13 @@ public:
 
 private:
     mutable Ref<MeshFilter> filter_;
+    // The count is asked for every frame and changes seldom: it is kept until the mesh, the
+    // mesh's contents or the material slots change. The mesh is held weakly, so a later mesh at
+    // the same address is never taken for the counted one.
+    mutable std::weak_ptr<const Mesh> countedMesh_;
+    mutable std::uint64_t countedMeshRevision_ = 0;
+    mutable std::uint32_t countedMaterials_ = 0;
+    mutable int drawCalls_ = 0;
 };
 
 } // namespace platform

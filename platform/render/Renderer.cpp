@@ -10,6 +10,7 @@ std::shared_ptr<Material> Renderer::sharedMaterial() const {
 }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    ++materialsRevision_;
     if (materials_.empty()) {
         materials_.push_back(std::move(material));
         instanced_.push_back(false);
@@ -20,6 +21,7 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
 }
 
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    ++materialsRevision_;
     materials_ = std::move(materials);
     instanced_.assign(materials_.size(), false);
 }

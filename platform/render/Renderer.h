@@ -8,6 +8,7 @@
 // so changing it changes this renderer only; later calls return the same instances. Assigning
 // materials again makes the new ones shared until they are asked for as instances.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -59,6 +60,9 @@ public:
 
 protected:
     explicit Renderer(RendererKind kind) : kind_(kind) {}
+    /// Changes whenever material slots are assigned (cloning them into instances does not count:
+    /// an instance fills the same slots); a renderer keeps what it derives from its slots by it.
+    [[nodiscard]] std::uint32_t materialsRevision() const noexcept { return materialsRevision_; }
 
 private:
     friend class StaticBatch;
@@ -66,6 +70,7 @@ private:
     RendererKind kind_;
     bool batched_ = false;
     bool drawn_ = false; // between OnEnable and OnDisable
+    std::uint32_t materialsRevision_ = 0;
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> instanced_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "platform/core/Log.h"
 
@@ -118,26 +119,72 @@ void Texture::RecountDifference() noexcept {
 }
 
 void Texture::WriteRow(int x0, int y, std::span<const std::uint8_t> row) noexcept {
-    if (row.empty()) return;
+    const std::size_t count = row.size() / static_cast<std::size_t>(channels_);
+    if (count == 0) return;
     std::uint8_t* at = bytes_.data() + (static_cast<std::size_t>(y) * width_ + x0) * channels_;
-    std::uint64_t sum = sums_[0];
-    bool changed = false;
-    const std::size_t first = static_cast<std::size_t>(y) * width_ + x0;
-    for (std::size_t i = 0; i < row.size(); ++i, at += channels_) {
-        const std::uint8_t value = row[i];
-        if (*at == value) continue;
-        const bool wasDifferent = watching_ && Differs(first + i);
-        sum += static_cast<std::uint64_t>(value) - *at;
-        *at = value;
-        changed = true;
-        if (watching_) differing_ += static_cast<std::size_t>(Differs(first + i)) - wasDifferent;
-    }
-    if (!changed) return;
-    sums_[0] = sum;
+    row = row.first(count * static_cast<std::size_t>(channels_));
+    if (!(channels_ == 1 ? WriteMaskRow(at, row) : WriteColourRow(at, row))) return;
     ++revision_;
-    const int x1 = x0 + static_cast<int>(row.size()) - 1;
+    const int x1 = x0 + static_cast<int>(count) - 1;
     for (int bx = x0 / kBlock; bx <= x1 / kBlock; ++bx)
         blockDirty_[static_cast<std::size_t>((y / kBlock) * blocksX_ + bx)] = 1;
+}
+
+// A painting mower writes a mask row every frame: the loop keeps the sum and the difference
+// count with arithmetic alone, no test per texel, so it stays a straight run over the bytes.
+bool Texture::WriteMaskRow(std::uint8_t* at, std::span<const std::uint8_t> row) noexcept {
+    std::int64_t delta = 0;
+    unsigned changed = 0;
+    // A byte differs when it lies outside target ± limit: one unsigned comparison says so.
+    const bool counting = watching_ && watch_.limit >= 0; // a negative limit: every texel differs
+    const int limit = std::min(watch_.limit, 255);        // no byte is further away than that
+    const int low = watch_.target[0] - limit;
+    const auto span = static_cast<unsigned>(2 * limit);
+    const auto outside = [&](int v) {
+        return static_cast<std::int64_t>(static_cast<unsigned>(v - low) > span);
+    };
+    std::int64_t differing = 0;
+    const auto run = [&](auto watched) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            const int old = at[i], value = row[i];
+            delta += value - old;
+            changed |= static_cast<unsigned>(old ^ value);
+            if constexpr (decltype(watched)::value) differing += outside(value) - outside(old);
+            at[i] = row[i];
+        }
+    };
+    if (counting) {
+        run(std::true_type{});
+    } else {
+        run(std::false_type{});
+    }
+    if (changed == 0) return false;
+    // Unsigned wrap-around makes adding a negative change exact.
+    sums_[0] += static_cast<std::uint64_t>(delta);
+    differing_ += static_cast<std::size_t>(differing);
+    return true;
+}
+
+bool Texture::WriteColourRow(std::uint8_t* at, std::span<const std::uint8_t> row) noexcept {
+    std::array<std::int64_t, 4> delta{};
+    unsigned changed = 0;
+    std::int64_t differing = 0;
+    const std::size_t first =
+        static_cast<std::size_t>(at - bytes_.data()) / static_cast<std::size_t>(channels_);
+    for (std::size_t i = 0, texel = first; i < row.size(); i += 4, ++texel) {
+        const bool was = watching_ && Differs(texel);
+        for (std::size_t ch = 0; ch < 4; ++ch) {
+            delta[ch] += row[i + ch] - at[i + ch];
+            changed |= static_cast<unsigned>(at[i + ch] ^ row[i + ch]);
+            at[i + ch] = row[i + ch];
+        }
+        if (watching_) differing += static_cast<std::int64_t>(Differs(texel)) - was;
+    }
+    if (changed == 0) return false;
+    for (std::size_t ch = 0; ch < 4; ++ch)
+        sums_[ch] += static_cast<std::uint64_t>(delta[ch]);
+    differing_ += static_cast<std::size_t>(differing);
+    return true;
 }
 
 std::uint8_t Texture::BlockMinimum(int x0, int y0, int x1, int y1) const noexcept {

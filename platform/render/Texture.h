@@ -86,9 +86,10 @@ public:
         if (watching_) differing_ += static_cast<std::size_t>(Differs(texel)) - wasDifferent;
         if (channel == 0) MarkBlock(static_cast<int>(texel % width_), static_cast<int>(texel / width_));
     }
-    /// Writes channel 0 of the texels (x0 + i, y) for each byte i of `row` (an R8 texture's
-    /// whole texel), keeping sums, block minima and the revision current, as that many
-    /// WriteChannel calls would. The row must lie inside the texture; no range check.
+    /// Writes whole texels (x0, y), (x0 + 1, y), … from `row`, channelCount() bytes a texel (a
+    /// trailing part of a texel is ignored), keeping sums, the difference count, block minima and
+    /// the revision current, as that many WriteChannel calls would. The row must lie inside the
+    /// texture; no range check.
     void WriteRow(int x0, int y, std::span<const std::uint8_t> row) noexcept;
 
     /// Texels per side of the blocks whose least value is kept.
@@ -150,6 +151,8 @@ private:
         }
         return false;
     }
+    [[nodiscard]] bool WriteMaskRow(std::uint8_t* at, std::span<const std::uint8_t> row) noexcept;
+    [[nodiscard]] bool WriteColourRow(std::uint8_t* at, std::span<const std::uint8_t> row) noexcept;
     void MarkBlock(int x, int y) noexcept {
         blockDirty_[static_cast<std::size_t>((y / kBlock) * blocksX_ + x / kBlock)] = 1;
     }

@@ -1,6 +1,7 @@
 #include "platform/render/detail/BrushStamp.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
@@ -38,18 +39,24 @@ template <BlendMode Mode> float BlendAlpha(float d, float brushAlpha, float a, f
 
 // Round brush: coverage by distance from the centre, brush coordinates in [-0.5, 0.5]²; full
 // out to `hardness` of the radius, falling linearly to 0 at the rim. The stamp clips each row to
-// the disc, so the coverage is only asked inside it, and a hard disc never takes a root.
-struct RoundShape {
-    bool hard;
+// the disc, so the coverage is only asked inside it. A hard disc is its own shape, so its texels
+// never take a root or a test of the hardness.
+struct HardDisc {
+    static constexpr float kCoreRadius = 0.5f;
+    [[nodiscard]] float coreRadius() const noexcept { return kCoreRadius; }
+    float Coverage(const Vector2&, Color&) const noexcept { return 1.0f; }
+};
+struct SoftDisc {
     float hardness;
     float softness; // 1 / (1 - hardness)
-    explicit RoundShape(float h)
-        : hard(h >= 1.0f), hardness(h), softness(h >= 1.0f ? 0.0f : 1.0f / (1.0f - h)) {}
-    float Coverage(const Vector2& b, Color&) const {
-        if (hard) return 1.0f;
+    explicit SoftDisc(float h) : hardness(h), softness(1.0f / (1.0f - h)) {}
+    [[nodiscard]] float coreRadius() const noexcept { return 0.5f * hardness; }
+    float Coverage(const Vector2& b, Color&) const noexcept {
         return Unit((1.0f - 2.0f * std::sqrt(glm::dot(b, b))) * softness);
     }
 };
+template <typename Shape>
+constexpr bool kRound = std::is_same_v<Shape, HardDisc> || std::is_same_v<Shape, SoftDisc>;
 
 // Texture brush: bilinear on the brush texture's bytes, clamped at its edges.
 struct TextureShape {
@@ -118,9 +125,31 @@ inline std::uint8_t Byte(float value) noexcept {
     return static_cast<std::uint8_t>(static_cast<int>(Unit(value) * 255.0f + 0.5f));
 }
 
+// Where a round brush covers fully, a texel's new bytes depend on its old bytes alone: a table
+// per channel turns the disc's core into lookups. The tables are kept while the brush's colour
+// stays, since every painting mower stamps the same brush once a frame.
+template <BlendMode Mode, int Channels> struct CoreTables {
+    using Tables = std::array<std::array<std::uint8_t, 256>, Channels>;
+    static const Tables& For(const Color& c) {
+        thread_local Color made{-1, -1, -1, -1};
+        thread_local Tables tables{};
+        if (c == made) return tables;
+        const float colour[4] = {c.r, c.g, c.b, c.a};
+        for (int d = 0; d < 256; ++d) {
+            const float old = Texture::ToFloat(static_cast<std::uint8_t>(d));
+            for (int ch = 0; ch < std::min(Channels, 3); ++ch)
+                tables[ch][d] = Byte(BlendColour<Mode>(old, colour[ch], c.a, 1.0f));
+            if constexpr (Channels == 4) tables[3][d] = Byte(BlendAlpha<Mode>(old, c.a, c.a, 1.0f));
+        }
+        made = c;
+        return tables;
+    }
+};
+
 // Each row of the footprint is cut to the span the brush's square covers (a few divisions
 // per row), blended into a row of bytes and handed to the texture in one write, which keeps
 // its sums. Texels the brush does not cover blend to what they were, so no texel needs a test.
+// A round brush's row is three runs: the soft rim, the fully covered core, the rim again.
 template <BlendMode Mode, int Channels, typename Shape>
 void StampTexels(Texture& target, const Brush& brush, const Footprint& f, const Shape& shape) {
     const Vector2 stepX = f.toBrush[0];
@@ -128,70 +157,79 @@ void StampTexels(Texture& target, const Brush& brush, const Footprint& f, const 
     // Kept from stamp to stamp: every painting mower stamps once a frame.
     thread_local std::vector<std::uint8_t> row;
     const auto texels = target.texels();
-    // Where a round brush covers fully, a texel's new byte depends on its old byte alone: one
-    // table for the stamp turns the disc's core into lookups.
-    std::uint8_t full[256];
-    if constexpr (Channels == 1 && std::is_same_v<Shape, RoundShape>) {
-        for (int d = 0; d < 256; ++d) {
-            full[d] = Byte(BlendColour<Mode>(Texture::ToFloat(static_cast<std::uint8_t>(d)), brush.color.r,
-                                             brush.color.a, 1.0f));
-        }
-    }
+    [[maybe_unused]] const typename CoreTables<Mode, Channels>::Tables* core = nullptr;
+    if constexpr (kRound<Shape>) core = &CoreTables<Mode, Channels>::For(brush.color);
     for (int y = f.y0; y <= f.y1; ++y) {
         const Vector2 start = f.toBrush * (Vector2{f.x0 + 0.5f, y + 0.5f} - f.centre);
         float lo = 0, hi = static_cast<float>(f.x1 - f.x0);
         ClipToSlab(start.x, stepX.x, lo, hi);
         ClipToSlab(start.y, stepX.y, lo, hi);
-        if constexpr (std::is_same_v<Shape, RoundShape>) ClipToDisc(start, stepX, lo, hi);
+        if constexpr (kRound<Shape>) ClipToDisc(start, stepX, lo, hi);
         // A row just outside the square, with a step along it that is almost but not quite 0
         // (a mapping's rounding), clips to offsets far beyond the row: nothing to convert.
         if (!(lo <= hi)) continue;
         const int from = f.x0 + static_cast<int>(std::ceil(lo)), to = f.x0 + static_cast<int>(std::floor(hi));
         if (from > to) continue;
-        Vector2 b = start + stepX * static_cast<float>(from - f.x0);
-        std::size_t texel = static_cast<std::size_t>(y) * width + from;
+        const Vector2 b = start + stepX * static_cast<float>(from - f.x0);
+        const int n = to - from + 1;
+        row.resize(static_cast<std::size_t>(n) * Channels);
+        const std::uint8_t* old = texels.data() + (static_cast<std::size_t>(y) * width + from) * Channels;
+        int coreFrom = n, coreTo = n - 1; // texel offsets in the row, none by default
+        if constexpr (kRound<Shape>) {
+            float clo = lo, chi = hi;
+            ClipToDisc(start, stepX, clo, chi, shape.coreRadius());
+            // One texel in from the edges, so rounding never lets a rim texel in.
+            coreFrom = std::max(0, static_cast<int>(std::ceil(clo)) + 1 - (from - f.x0));
+            coreTo = std::min(n - 1, static_cast<int>(std::floor(chi)) - 1 - (from - f.x0));
+            if (coreFrom > coreTo) coreFrom = n, coreTo = n - 1;
+        }
+        const int rimTo = std::min(coreFrom, n), rimFrom = coreFrom == n ? n : coreTo + 1;
+        std::uint8_t* out = row.data();
         if constexpr (Channels == 1) {
-            const int n = to - from + 1;
-            row.resize(static_cast<std::size_t>(n));
-            const std::uint8_t* old = texels.data() + texel;
-            int coreFrom = n, coreTo = n - 1; // texel offsets in the row, none by default
-            if constexpr (std::is_same_v<Shape, RoundShape>) {
-                float clo = lo, chi = hi;
-                ClipToDisc(start, stepX, clo, chi, shape.hard ? 0.5f : 0.5f * shape.hardness);
-                // One texel in from the edges, so rounding never lets a rim texel in.
-                coreFrom = std::max(0, static_cast<int>(std::ceil(clo)) + 1 - (from - f.x0));
-                coreTo = std::min(n - 1, static_cast<int>(std::floor(chi)) - 1 - (from - f.x0));
-                if (coreFrom > coreTo) coreFrom = n, coreTo = n - 1;
-            }
             const auto blend = [&](int i) {
                 Color tint = Color::White();
                 const float k = shape.Coverage(b + stepX * static_cast<float>(i), tint);
-                const float d = Texture::ToFloat(old[i]);
-                row[static_cast<std::size_t>(i)] =
-                    Byte(BlendColour<Mode>(d, brush.color.r * tint.r, brush.color.a * k, k));
+                out[i] = Byte(BlendColour<Mode>(Texture::ToFloat(old[i]), brush.color.r * tint.r,
+                                                brush.color.a * k, k));
             };
-            for (int i = 0; i < std::min(coreFrom, n); ++i)
+            for (int i = 0; i < rimTo; ++i)
                 blend(i);
-            for (int i = coreFrom; i <= coreTo; ++i)
-                row[static_cast<std::size_t>(i)] = full[old[i]];
-            for (int i = coreFrom == n ? n : coreTo + 1; i < n; ++i)
+            if constexpr (kRound<Shape>) {
+                const auto& full = (*core)[0];
+                for (int i = coreFrom; i <= coreTo; ++i)
+                    out[i] = full[old[i]];
+            }
+            for (int i = rimFrom; i < n; ++i)
                 blend(i);
-            target.WriteRow(from, y, row);
         } else {
-            for (int x = from; x <= to; ++x, ++texel, b += stepX) {
+            // The brush coordinate steps along the row texel by texel.
+            Vector2 at = b;
+            const auto blend = [&](int i) {
                 Color tint = Color::White();
-                const float k = shape.Coverage(b, tint);
+                const float k = shape.Coverage(at, tint);
                 const float a = brush.color.a * k;
                 const float colour[3] = {brush.color.r * tint.r, brush.color.g * tint.g,
                                          brush.color.b * tint.b};
-                for (int ch = 0; ch < 3; ++ch) {
-                    const float d = Texture::ToFloat(target.ReadChannel(texel, ch));
-                    target.WriteChannel(texel, ch, Byte(BlendColour<Mode>(d, colour[ch], a, k)));
+                const std::uint8_t* d = old + static_cast<std::size_t>(i) * 4;
+                std::uint8_t* o = out + static_cast<std::size_t>(i) * 4;
+                for (int ch = 0; ch < 3; ++ch)
+                    o[ch] = Byte(BlendColour<Mode>(Texture::ToFloat(d[ch]), colour[ch], a, k));
+                o[3] = Byte(BlendAlpha<Mode>(Texture::ToFloat(d[3]), brush.color.a, a, k));
+                at += stepX;
+            };
+            for (int i = 0; i < rimTo; ++i)
+                blend(i);
+            if constexpr (kRound<Shape>) {
+                const auto& full = *core;
+                for (int i = coreFrom; i <= coreTo; ++i, at += stepX) {
+                    for (int ch = 0; ch < 4; ++ch)
+                        out[i * 4 + ch] = full[ch][old[i * 4 + ch]];
                 }
-                const float d = Texture::ToFloat(target.ReadChannel(texel, 3));
-                target.WriteChannel(texel, 3, Byte(BlendAlpha<Mode>(d, brush.color.a, a, k)));
             }
+            for (int i = rimFrom; i < n; ++i)
+                blend(i);
         }
+        target.WriteRow(from, y, row);
     }
 }
 
@@ -205,10 +243,13 @@ void StampWithShape(Texture& target, const Brush& brush, const Footprint& f, con
 }
 
 template <BlendMode Mode> void StampWithMode(Texture& target, const Brush& brush, const Footprint& f) {
+    const float hardness = std::clamp(brush.hardness, 0.0f, 1.0f);
     if (brush.texture) {
         StampWithShape<Mode>(target, brush, f, TextureShape{*brush.texture});
+    } else if (hardness >= 1.0f) {
+        StampWithShape<Mode>(target, brush, f, HardDisc{});
     } else {
-        StampWithShape<Mode>(target, brush, f, RoundShape(std::clamp(brush.hardness, 0.0f, 1.0f)));
+        StampWithShape<Mode>(target, brush, f, SoftDisc(hardness));
     }
 }
 

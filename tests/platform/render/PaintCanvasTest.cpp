@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 
+#include <algorithm>
 #include <random>
 
 #include "platform/render/Brush.h"
@@ -236,14 +237,17 @@ TEST(BrushStamp, AMappingWithAlmostNoCrossTermPaintsOnlyUnderTheBrush) {
     // up the bed.
     for (int step = 0; step < 200; ++step) {
         const float v = 29.4024715f / 112 + 0.0031f * static_cast<float>(step - 80);
-        // Every write a stamp makes moves the revision once; the bytes that changed are all of
+        // Every row a stamp writes moves the revision once; the rows that changed are all of
         // them when none went astray.
         const std::vector<std::uint8_t> before(texture->texels().begin(), texture->texels().end());
         const std::uint64_t revision = texture->revision();
         ASSERT_TRUE(detail::StampBrush(*texture, brush, {17.8129864f / 44, v}, uvPerWorld));
+        const std::size_t rowBytes = static_cast<std::size_t>(texture->width()) * texture->channelCount();
         std::uint64_t changed = 0;
-        for (std::size_t i = 0; i < before.size(); ++i)
-            changed += before[i] != texture->texels()[i];
+        for (std::size_t row = 0; row < before.size(); row += rowBytes) {
+            changed += !std::equal(before.begin() + row, before.begin() + row + rowBytes,
+                                   texture->texels().begin() + row);
+        }
         EXPECT_EQ(texture->revision() - revision, changed) << "a write outside the texture at v " << v;
     }
     // Every painted texel lies within the brush's radius (4.5 texels) of the stamps' line.
