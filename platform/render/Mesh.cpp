@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/render/detail/DrawCountRevision.h"
 
 namespace platform {
 
@@ -24,6 +25,7 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
             Log::Error("mesh '" + name_ + "': sub-mesh " + std::to_string(s) + " points past the new " +
                        std::to_string(count) + " vertices; its triangles are dropped");
             indices.clear();
+            detail::DrawCountRevision::Bump(); // a sub-mesh fell empty
         }
     }
     RecalculateBounds();
@@ -31,7 +33,9 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
 }
 
 void Mesh::SetSubMeshCount(int count) {
-    subMeshes_.resize(static_cast<std::size_t>(std::max(count, 1)));
+    const auto wanted = static_cast<std::size_t>(std::max(count, 1));
+    if (wanted != subMeshes_.size()) detail::DrawCountRevision::Bump();
+    subMeshes_.resize(wanted);
     ++revision_;
 }
 
@@ -59,7 +63,9 @@ bool Mesh::SetTriangles(std::vector<int> indices, int subMesh) {
                    std::to_string(count) + " vertices");
         return false;
     }
-    subMeshes_[static_cast<std::size_t>(subMesh)] = std::move(indices);
+    auto& kept = subMeshes_[static_cast<std::size_t>(subMesh)];
+    if (kept.empty() != indices.empty()) detail::DrawCountRevision::Bump();
+    kept = std::move(indices);
     ++revision_;
     return true;
 }
@@ -124,6 +130,7 @@ void Mesh::Clear() {
     normals_.clear();
     uv_.clear();
     colors_.clear();
+    if (subMeshes_.size() != 1 || !subMeshes_.front().empty()) detail::DrawCountRevision::Bump();
     subMeshes_.assign(1, {});
     bounds_ = {};
     ++revision_;

@@ -11,13 +11,14 @@ namespace platform {
 class MeshFilter : public Component {
 public:
     /// A filter with no mesh, or with `mesh`.
-    MeshFilter() = default;
-    explicit MeshFilter(std::shared_ptr<Mesh> mesh) : mesh_(std::move(mesh)) {}
+    MeshFilter();
+    explicit MeshFilter(std::shared_ptr<Mesh> mesh);
+    ~MeshFilter() override;
 
     /// The mesh drawn (null: none); shared with whoever else holds it.
     [[nodiscard]] const std::shared_ptr<Mesh>& mesh() const noexcept { return mesh_; }
     /// Draws `mesh` from now on (null: nothing).
-    void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
+    void SetMesh(std::shared_ptr<Mesh> mesh);
 
 private:
     std::shared_ptr<Mesh> mesh_;

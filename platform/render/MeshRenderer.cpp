@@ -5,6 +5,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
+#include "platform/render/detail/DrawCountRevision.h"
 
 namespace platform {
 
@@ -26,8 +27,14 @@ Bounds MeshRenderer::bounds() const {
 }
 
 int MeshRenderer::drawCallCount() const {
+    const std::uint64_t revision = detail::DrawCountRevision::current();
+    if (countedAt_ == revision) return drawCalls_;
+    countedAt_ = revision;
     const std::shared_ptr<Mesh>& m = meshPointer();
-    if (!m) return 0;
+    if (!m) {
+        countedMesh_.reset();
+        return drawCalls_ = 0;
+    }
     const bool sameMesh = !countedMesh_.owner_before(m) && !m.owner_before(countedMesh_);
     if (sameMesh && countedMeshRevision_ == m->revision() && countedMaterials_ == materialsRevision())
         return drawCalls_;

@@ -27,13 +27,16 @@ public:
     /// while it lives (a renderer is drawn every frame).
     [[nodiscard]] const std::shared_ptr<Mesh>& meshPointer() const;
     [[nodiscard]] Bounds bounds() const override;
-    [[nodiscard]] int drawCallCount() const override;
+    [[nodiscard]] int drawCallCount() const final;
 
 private:
     mutable Ref<MeshFilter> filter_;
-    // The count is asked for every frame and changes seldom: it is kept until the mesh, the
-    // mesh's contents or the material slots change. The mesh is held weakly, so a later mesh at
-    // the same address is never taken for the counted one.
+    // The count is asked for every frame and changes seldom: it is kept while nothing it
+    // depends on moved the draw-count revision, so the frame reads no filter and no mesh. When
+    // something did (somewhere), the mesh, its revision and the slots tell whether this count is
+    // the one that changed. The mesh is held weakly, so a later mesh at the same address is
+    // never taken for the counted one.
+    mutable std::uint64_t countedAt_ = 0;
     mutable std::weak_ptr<const Mesh> countedMesh_;
     mutable std::uint64_t countedMeshRevision_ = 0;
     mutable std::uint32_t countedMaterials_ = 0;

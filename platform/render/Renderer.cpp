@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/render/Material.h"
+#include "platform/render/detail/DrawCountRevision.h"
 #include "platform/render/detail/RenderRegistry.h"
 
 namespace platform {
@@ -11,6 +12,7 @@ std::shared_ptr<Material> Renderer::sharedMaterial() const {
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     ++materialsRevision_;
+    detail::DrawCountRevision::Bump();
     if (materials_.empty()) {
         materials_.push_back(std::move(material));
         instanced_.push_back(false);
@@ -22,6 +24,7 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
 
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
     ++materialsRevision_;
+    detail::DrawCountRevision::Bump();
     materials_ = std::move(materials);
     instanced_.assign(materials_.size(), false);
 }
