@@ -1,6 +1,7 @@
 #include "RenderFixture.h"
 
 #include <algorithm>
+#include <array>
 #include <random>
 
 #include "platform/render/Brush.h"
@@ -255,6 +256,41 @@ TEST(BrushStamp, AMappingWithAlmostNoCrossTermPaintsOnlyUnderTheBrush) {
         for (int x = 0; x < texture->width(); ++x) {
             if (texture->GetPixel(x, y).a == 0) continue;
             EXPECT_NEAR(x + 0.5f, 17.81f, 5.0f) << x << ", " << y;
+        }
+    }
+}
+
+// Where a round brush covers fully, the stamp takes its bytes from tables it keeps between
+// stamps: a stamp in another colour or blend must not get the last stamp's.
+TEST(BrushStamp, TheFullyCoveredCoreTakesEachStampsColourAndBlend) {
+    struct Stamp {
+        Color color;
+        BlendMode blend;
+        std::array<int, 4> expected; // at the centre, from texels of 0.5 (byte 128) all over
+    };
+    const Stamp stamps[] = {
+        {{1, 0, 0, 1}, BlendMode::AlphaBlend, {255, 0, 0, 255}},
+        {{0, 0, 1, 0.5f}, BlendMode::AlphaBlend, {64, 64, 192, 192}},
+        {{1, 0, 0, 1}, BlendMode::AlphaBlend, {255, 0, 0, 255}},
+        {{1, 0, 0, 1}, BlendMode::Additive, {255, 128, 128, 255}},
+        {{0, 1, 0, 1}, BlendMode::Maximum, {128, 255, 128, 255}},
+    };
+    for (const TextureFormat format : {TextureFormat::RGBA8, TextureFormat::R8}) {
+        for (const float hardness : {1.0f, 0.5f}) {
+            auto texture = Texture2D::Create(64, 16, format);
+            texture->Fill({0.5f, 0.5f, 0.5f, 0.5f});
+            const glm::mat2 uvPerWorld{{1 / 64.0f, 0}, {0, 1 / 16.0f}}; // a world unit a texel
+            int x = 6;
+            for (const Stamp& s : stamps) {
+                SCOPED_TRACE(::testing::Message() << "hardness " << hardness << ", texel " << x);
+                const Brush brush{.size = 9, .hardness = hardness, .color = s.color, .blend = s.blend};
+                ASSERT_TRUE(detail::StampBrush(*texture, brush, {(x + 0.5f) / 64, 8.5f / 16}, uvPerWorld));
+                const std::size_t texel = 8 * 64 + static_cast<std::size_t>(x);
+                for (int ch = 0; ch < texture->channelCount(); ++ch)
+                    EXPECT_NEAR(texture->ReadChannel(texel, ch), s.expected[static_cast<std::size_t>(ch)], 1)
+                        << ch;
+                x += 12;
+            }
         }
     }
 }

@@ -15,6 +15,7 @@
 #include "platform/render/PrimitiveMesh.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture2D.h"
+#include "platform/render/detail/BrushStamp.h"
 
 using namespace platform;
 
@@ -94,46 +95,64 @@ std::size_t Scan(const Texture& texture, const std::array<std::uint8_t, 4>& targ
 } // namespace
 
 TEST(TextureDifferenceWatch, KeepsTheCountThroughEveryKindOfWrite) {
-    // Soft and hard brushes in every blend, on both formats, then the whole-texture writes:
-    // after each, the kept count equals a fresh scan.
+    // Texel and channel writes, rows, soft and hard brushes in every blend, on both formats and
+    // with limits at and past the ends of a byte's range, then the whole-texture writes: after
+    // each, the kept count equals a fresh scan.
     for (const TextureFormat format : {TextureFormat::RGBA8, TextureFormat::R8}) {
-        auto texture = Texture2D::Create(37, 23, format);
-        texture->Fill({0.4f, 0.3f, 0.2f, 1});
-        const Texture::DifferenceWatch watch{{255, 255, 255, 0}, 25};
-        texture->WatchDifference(watch);
-        const auto& target = watch.target;
-        EXPECT_EQ(texture->differingTexels(), Scan(*texture, target, watch.limit));
-        std::uint32_t seed = 7;
-        const auto next = [&seed] {
-            seed = seed * 1664525u + 1013904223u;
-            return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
-        };
-        for (int i = 0; i < 200; ++i) {
-            const int x = static_cast<int>(next() * 37), y = static_cast<int>(next() * 23);
-            const Color c{next(), next(), next(), next()};
-            if (i % 3 == 0) {
-                texture->SetPixel(x, y, c);
-            } else {
-                texture->WriteChannel(static_cast<std::size_t>(y) * 37 + x, i % texture->channelCount(),
-                                      Texture::ToByte(next()));
+        for (const int limit : {25, 0, -1, 300}) {
+            SCOPED_TRACE(::testing::Message()
+                         << (format == TextureFormat::R8 ? "R8" : "RGBA8") << " limit " << limit);
+            auto texture = Texture2D::Create(37, 23, format);
+            texture->Fill({0.4f, 0.3f, 0.2f, 1});
+            const Texture::DifferenceWatch watch{{255, 255, 255, 0}, limit};
+            texture->WatchDifference(watch);
+            const auto& target = watch.target;
+            EXPECT_EQ(texture->differingTexels(), Scan(*texture, target, watch.limit));
+            std::uint32_t seed = 7;
+            const auto next = [&seed] {
+                seed = seed * 1664525u + 1013904223u;
+                return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+            };
+            for (int i = 0; i < 200; ++i) {
+                const int x = static_cast<int>(next() * 37), y = static_cast<int>(next() * 23);
+                const Color c{next(), next(), next(), next()};
+                if (i % 3 == 0) {
+                    texture->SetPixel(x, y, c);
+                } else {
+                    texture->WriteChannel(static_cast<std::size_t>(y) * 37 + x, i % texture->channelCount(),
+                                          Texture::ToByte(next()));
+                }
+                if (i % 17 == 0) texture->SetPixel(x, y, {1, 1, 1, 0}); // back to the target look
             }
-            if (i % 17 == 0) texture->SetPixel(x, y, {1, 1, 1, 0}); // back to the target look
-        }
-        EXPECT_EQ(texture->differingTexels(), Scan(*texture, target, watch.limit));
-        if (format == TextureFormat::R8) {
-            const std::vector<std::uint8_t> row(10, 255);
+            EXPECT_EQ(texture->differingTexels(), Scan(*texture, target, watch.limit));
+            std::vector<std::uint8_t> row(static_cast<std::size_t>(10 * texture->channelCount()));
+            for (std::size_t i = 0; i < row.size(); ++i)
+                row[i] = i % 3 == 0 ? 255 : Texture::ToByte(next());
             texture->WriteRow(3, 4, row);
             EXPECT_EQ(texture->differingTexels(), Scan(*texture, target, watch.limit)) << "a row";
+            const glm::mat2 uvPerWorld{{1 / 37.0f, 0}, {0, 1 / 23.0f}};
+            for (const BlendMode blend :
+                 {BlendMode::AlphaBlend, BlendMode::Additive, BlendMode::Replace, BlendMode::Maximum}) {
+                for (const float hardness : {1.0f, 0.4f}) {
+                    const Brush brush{.size = 9,
+                                      .hardness = hardness,
+                                      .color = {next(), next(), next(), next()},
+                                      .blend = blend};
+                    (void)detail::StampBrush(*texture, brush, {next(), next()}, uvPerWorld);
+                }
+            }
+            EXPECT_EQ(texture->differingTexels(), Scan(*texture, target, watch.limit)) << "stamps";
+            texture->Fill({1, 1, 1, 0});
+            EXPECT_EQ(texture->differingTexels(), Scan(*texture, target, watch.limit))
+                << "filled with the target";
+            std::vector<std::uint8_t> bytes(texture->texels().size(), 0);
+            ASSERT_TRUE(texture->SetTexels(bytes));
+            EXPECT_EQ(texture->differingTexels(), Scan(*texture, target, watch.limit)) << "set from bytes";
+            auto clean = Texture2D::Create(37, 23, format);
+            clean->Fill({1, 1, 1, 0});
+            Graphics::Blit(*clean, *texture);
+            EXPECT_EQ(texture->differingTexels(), Scan(*texture, target, watch.limit)) << "copied over";
         }
-        texture->Fill({1, 1, 1, 0});
-        EXPECT_EQ(texture->differingTexels(), 0u) << "filled with the target";
-        std::vector<std::uint8_t> bytes(texture->texels().size(), 0);
-        ASSERT_TRUE(texture->SetTexels(bytes));
-        EXPECT_EQ(texture->differingTexels(), texture->texelCount()) << "set from bytes";
-        auto clean = Texture2D::Create(37, 23, format);
-        clean->Fill({1, 1, 1, 0});
-        Graphics::Blit(*clean, *texture);
-        EXPECT_EQ(texture->differingTexels(), 0u) << "copied over";
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/app/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -11,6 +13,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/PrimitiveMesh.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/SpriteRenderer.h"
@@ -124,4 +127,68 @@ TEST_F(RenderModuleFixture, ViewsFollowDepthAndCullingMask) {
     EXPECT_EQ(record.views[1].camera->object().name(), "Overlay");
     ASSERT_EQ(record.views[1].renderers.size(), 1u);
     EXPECT_EQ(record.views[1].renderers[0]->object().name(), "Badge");
+}
+
+// The headless count is kept from frame to frame; each kind of change to what a mesh renderer
+// draws, made after a frame has counted it, must show in the next frame's count.
+TEST_F(RenderModuleFixture, NullRendererCountFollowsEveryChangeAfterItWasKept) {
+    const auto twoParts = [] {
+        auto mesh = Mesh::Create("Shed");
+        mesh->SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+        mesh->SetSubMeshCount(2);
+        mesh->SetTriangles({0, 1, 2}, 0);
+        mesh->SetTriangles({0, 2, 1}, 1);
+        return mesh;
+    };
+    struct Case {
+        const char* change;
+        bool startsWithFilter;
+        std::function<void(SceneObject&)> apply;
+        int drawCalls; // after the change: the shed's, plus 1 for the cube beside it
+    };
+    const Case cases[] = {
+        {"nothing", true, [](SceneObject&) {}, 3},
+        {"another mesh", true,
+         [](SceneObject& o) { o.GetComponent<MeshFilter>()->SetMesh(PrimitiveMesh::Cube()); }, 2},
+        {"a part emptied", true,
+         [](SceneObject& o) { o.GetComponent<MeshFilter>()->mesh()->SetTriangles({}, 1); }, 2},
+        {"fewer parts", true,
+         [](SceneObject& o) { o.GetComponent<MeshFilter>()->mesh()->SetSubMeshCount(1); }, 2},
+        {"the mesh cleared", true, [](SceneObject& o) { o.GetComponent<MeshFilter>()->mesh()->Clear(); }, 1},
+        {"vertices the triangles point past", true,
+         [](SceneObject& o) {
+             o.GetComponent<MeshFilter>()->mesh()->SetVertices({{0, 0, 0}});
+         },
+         1},
+        {"a material slot emptied", true,
+         [](SceneObject& o) {
+             o.GetComponent<MeshRenderer>()->SetSharedMaterials({Material::Default(), nullptr});
+         },
+         2},
+        {"the filter destroyed", true, [](SceneObject& o) { Destroy(*o.GetComponent<MeshFilter>()); }, 1},
+        {"a filter added", false, [&](SceneObject& o) { o.AddComponent<MeshFilter>(twoParts()); }, 3},
+        {"moved off the camera's layers", true, [](SceneObject& o) { o.SetLayer(5); }, 1},
+        {"the renderer disabled", true,
+         [](SceneObject& o) { o.GetComponent<MeshRenderer>()->SetEnabled(false); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Engine run;
+        auto& module = run.AddModule(std::make_unique<RenderModule>());
+        run.scenes().Add("Yard", [&](Scene& scene) {
+            AddCamera(scene, "Main", {.cullingMask = ~(1u << 5)});
+            Primitives::Cube();
+            SceneObject& shed = scene.CreateObject("Shed");
+            if (c.startsWithFilter) shed.AddComponent<MeshFilter>(twoParts());
+            shed.AddComponent<MeshRenderer>().SetSharedMaterials({Material::Default(), Material::Default()});
+        });
+        run.Start(0);
+        run.Frame();
+        run.Frame();
+        EXPECT_EQ(module.lastFrame().drawCalls, c.startsWithFilter ? 3 : 1);
+        c.apply(*run.scene()->FindPath("Shed"));
+        run.Frame(); // a destroyed filter goes at the end of this frame
+        run.Frame();
+        EXPECT_EQ(module.lastFrame().drawCalls, c.drawCalls);
+    }
 }
