@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 #include "platform/core/Log.h"
@@ -131,27 +132,38 @@ void Texture::WriteRow(int x0, int y, std::span<const std::uint8_t> row) noexcep
 }
 
 // A painting mower writes a mask row every frame: the loop keeps the sum and the difference
-// count with arithmetic alone, no test per texel, so it stays a straight run over the bytes.
+// count with arithmetic alone, no test per texel. It works on copies of 16 bytes at a time, so
+// the compiler knows the row and the texels apart and turns each block into vector operations.
 bool Texture::WriteMaskRow(std::uint8_t* at, std::span<const std::uint8_t> row) noexcept {
-    std::int64_t delta = 0;
-    unsigned changed = 0;
     // A byte differs when it lies outside target ± limit: one unsigned comparison says so.
     const bool counting = watching_ && watch_.limit >= 0; // a negative limit: every texel differs
     const int limit = std::min(watch_.limit, 255);        // no byte is further away than that
     const int low = watch_.target[0] - limit;
     const auto span = static_cast<unsigned>(2 * limit);
-    const auto outside = [&](int v) {
-        return static_cast<std::int64_t>(static_cast<unsigned>(v - low) > span);
-    };
-    std::int64_t differing = 0;
+    // Sums of a row's bytes fit an int: a row is at most 16384 texels of 255.
+    int delta = 0, differing = 0;
+    unsigned changed = 0;
     const auto run = [&](auto watched) {
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            const int old = at[i], value = row[i];
-            delta += value - old;
-            changed |= static_cast<unsigned>(old ^ value);
-            if constexpr (decltype(watched)::value) differing += outside(value) - outside(old);
-            at[i] = row[i];
-        }
+        constexpr std::size_t kLanes = 16;
+        std::size_t i = 0;
+        const auto block = [&](std::size_t lanes) {
+            std::uint8_t old[kLanes] = {}, value[kLanes] = {};
+            std::memcpy(old, at + i, lanes);
+            std::memcpy(value, row.data() + i, lanes);
+            for (std::size_t k = 0; k < kLanes; ++k) {
+                delta += value[k] - old[k];
+                changed |= static_cast<unsigned>(old[k] ^ value[k]);
+                if constexpr (decltype(watched)::value) {
+                    differing += static_cast<int>(static_cast<unsigned>(value[k] - low) > span) -
+                                 static_cast<int>(static_cast<unsigned>(old[k] - low) > span);
+                }
+            }
+            std::memcpy(at + i, value, lanes);
+        };
+        for (; i + kLanes <= row.size(); i += kLanes)
+            block(kLanes);
+        // The zeros past the row's end blend to zeros and count alike on both sides: no change.
+        if (i < row.size()) block(row.size() - i);
     };
     if (counting) {
         run(std::true_type{});
@@ -160,8 +172,8 @@ bool Texture::WriteMaskRow(std::uint8_t* at, std::span<const std::uint8_t> row) 
     }
     if (changed == 0) return false;
     // Unsigned wrap-around makes adding a negative change exact.
-    sums_[0] += static_cast<std::uint64_t>(delta);
-    differing_ += static_cast<std::size_t>(differing);
+    sums_[0] += static_cast<std::uint64_t>(static_cast<std::int64_t>(delta));
+    differing_ += static_cast<std::size_t>(static_cast<std::ptrdiff_t>(differing));
     return true;
 }
 
