@@ -65,19 +65,20 @@ Color Texture::GetPixelBilinear(float u, float v) const noexcept {
 
 void Texture::SetPixel(int x, int y, const Color& color) noexcept {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    const std::size_t texel = static_cast<std::size_t>(y) * width_ + x;
-    WriteChannel(texel, 0, ToByte(color.r));
-    if (channels_ == 1) return;
-    WriteChannel(texel, 1, ToByte(color.g));
-    WriteChannel(texel, 2, ToByte(color.b));
-    WriteChannel(texel, 3, ToByte(color.a));
+    // One texel as a row: its sums, difference and block are kept once, not once a channel.
+    const std::uint8_t bytes[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    WriteRow(x, y, std::span<const std::uint8_t>(bytes, static_cast<std::size_t>(channels_)));
 }
 
 void Texture::Fill(const Color& color) {
     const std::array<std::uint8_t, 4> value{ToByte(color.r), ToByte(color.g), ToByte(color.b),
                                             ToByte(color.a)};
-    for (std::size_t i = 0; i < bytes_.size(); ++i)
-        bytes_[i] = value[i % channels_];
+    if (channels_ == 1) {
+        std::fill(bytes_.begin(), bytes_.end(), value[0]);
+    } else {
+        for (std::size_t i = 0; i < bytes_.size(); i += 4)
+            std::copy_n(value.begin(), 4, bytes_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
     RecountSums();
     ++revision_;
 }
@@ -100,8 +101,14 @@ double Texture::ChannelMean(int channel) const noexcept {
 
 void Texture::RecountSums() noexcept {
     sums_ = {};
-    for (std::size_t i = 0; i < bytes_.size(); ++i)
-        sums_[i % channels_] += bytes_[i];
+    // Whole textures are summed at load and after every fill: no division per byte.
+    const auto channels = static_cast<std::size_t>(channels_);
+    for (std::size_t ch = 0; ch < channels; ++ch) {
+        std::uint64_t sum = 0;
+        for (std::size_t i = ch; i < bytes_.size(); i += channels)
+            sum += bytes_[i];
+        sums_[ch] = sum;
+    }
     std::fill(blockDirty_.begin(), blockDirty_.end(), 1);
     RecountDifference();
 }
@@ -147,7 +154,7 @@ bool Texture::WriteMaskRow(std::uint8_t* at, std::span<const std::uint8_t> row) 
         constexpr std::size_t kLanes = 16;
         std::size_t i = 0;
         const auto block = [&](std::size_t lanes) {
-            std::uint8_t old[kLanes] = {}, value[kLanes] = {};
+            std::uint8_t old[kLanes], value[kLanes];
             std::memcpy(old, at + i, lanes);
             std::memcpy(value, row.data() + i, lanes);
             for (std::size_t k = 0; k < kLanes; ++k) {
@@ -162,8 +169,16 @@ bool Texture::WriteMaskRow(std::uint8_t* at, std::span<const std::uint8_t> row) 
         };
         for (; i + kLanes <= row.size(); i += kLanes)
             block(kLanes);
-        // The zeros past the row's end blend to zeros and count alike on both sides: no change.
-        if (i < row.size()) block(row.size() - i);
+        for (; i < row.size(); ++i) {
+            const int old = at[i], value = row[i];
+            delta += value - old;
+            changed |= static_cast<unsigned>(old ^ value);
+            if constexpr (decltype(watched)::value) {
+                differing += static_cast<int>(static_cast<unsigned>(value - low) > span) -
+                             static_cast<int>(static_cast<unsigned>(old - low) > span);
+            }
+            at[i] = static_cast<std::uint8_t>(value);
+        }
     };
     if (counting) {
         run(std::true_type{});

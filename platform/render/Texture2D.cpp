@@ -1,5 +1,8 @@
 #include "platform/render/Texture2D.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -17,11 +20,15 @@ bool Texture2D::SetPixels(std::span<const Color> colors) {
                    std::to_string(texelCount()) + " expected; texels unchanged");
         return false;
     }
-    for (int y = 0; y < height(); ++y) {
-        for (int x = 0; x < width(); ++x)
-            SetPixel(x, y, colors[static_cast<std::size_t>(y) * width() + x]);
+    // Art is painted whole at load: bytes first, then the sums and blocks once for all texels.
+    const auto channels = static_cast<std::size_t>(channelCount());
+    std::vector<std::uint8_t> bytes(colors.size() * channels);
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        const Color& c = colors[i];
+        const std::uint8_t texel[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+        std::copy_n(texel, channels, bytes.begin() + static_cast<std::ptrdiff_t>(i * channels));
     }
-    return true;
+    return SetTexels(bytes);
 }
 
 } // namespace platform
