@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/core/Log.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/RenderTexture.h"
@@ -83,4 +86,34 @@ TEST(TextureBlockMinimum, FollowsEveryWriteAndNeverOverstatesARegion) {
     auto copy = Texture2D::Create(3 * B, 2 * B, TextureFormat::R8);
     Graphics::CopyTexture(*mask, *copy);
     EXPECT_EQ(copy->BlockMinimum(2 * B, B, 3 * B - 1, 2 * B - 1), 20) << "a copy carries them over";
+}
+
+// Art is set whole from colours: what every write keeps (sums, the difference count, block
+// minima) must come out as a texel-by-texel write would leave it.
+TEST(Texture2D, SettingEveryPixelKeepsWhatTheTextureCounts) {
+    Log::SetEcho(false);
+    for (const TextureFormat format : {TextureFormat::RGBA8, TextureFormat::R8}) {
+        auto texture = Texture2D::Create(40, 20, format);
+        texture->WatchDifference({.target = {255, 0, 0, 255}, .limit = 10});
+        std::vector<Color> colours(texture->texelCount());
+        for (std::size_t i = 0; i < colours.size(); ++i)
+            colours[i] = {static_cast<float>(i % 7) / 6, static_cast<float>(i % 3) / 2, 0.25f, 1};
+        ASSERT_TRUE(texture->SetPixels(colours));
+        auto reference = Texture2D::Create(40, 20, format);
+        reference->WatchDifference(texture->differenceWatch());
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 40; ++x)
+                reference->SetPixel(x, y, colours[static_cast<std::size_t>(y) * 40 + x]);
+        }
+        EXPECT_TRUE(std::ranges::equal(texture->texels(), reference->texels()));
+        for (int ch = 0; ch < texture->channelCount(); ++ch)
+            EXPECT_EQ(texture->ChannelSum(ch), reference->ChannelSum(ch)) << ch;
+        EXPECT_EQ(texture->differingTexels(), reference->differingTexels());
+        EXPECT_EQ(texture->BlockMinimum(0, 0, 39, 19), reference->BlockMinimum(0, 0, 39, 19));
+
+        const std::uint64_t revision = texture->revision();
+        EXPECT_FALSE(texture->SetPixels(std::span(colours).first(10)));
+        EXPECT_TRUE(Log::Contains("10 colours given, 800 expected", LogLevel::Error));
+        EXPECT_EQ(texture->revision(), revision) << "a short list changes nothing";
+    }
 }
