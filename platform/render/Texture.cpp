@@ -193,24 +193,46 @@ bool Texture::WriteMaskRow(std::uint8_t* at, std::span<const std::uint8_t> row) 
 }
 
 bool Texture::WriteColourRow(std::uint8_t* at, std::span<const std::uint8_t> row) noexcept {
-    std::array<std::int64_t, 4> delta{};
+    // As for a mask row: a texel differs when any channel lies outside its target ± limit,
+    // which unsigned comparisons tell without a branch. The channels are written out one by
+    // one so that each running sum stays in a register.
+    const bool counting = watching_ && watch_.limit >= 0;
+    const int limit = std::min(watch_.limit, 255);
+    const auto span = static_cast<unsigned>(2 * limit);
+    const int low0 = watch_.target[0] - limit, low1 = watch_.target[1] - limit,
+              low2 = watch_.target[2] - limit, low3 = watch_.target[3] - limit;
+    const auto outside = [span](int value, int low) {
+        return static_cast<int>(static_cast<unsigned>(value - low) > span);
+    };
+    int d0 = 0, d1 = 0, d2 = 0, d3 = 0, differing = 0;
     unsigned changed = 0;
-    std::int64_t differing = 0;
-    const std::size_t first =
-        static_cast<std::size_t>(at - bytes_.data()) / static_cast<std::size_t>(channels_);
-    for (std::size_t i = 0, texel = first; i < row.size(); i += 4, ++texel) {
-        const bool was = watching_ && Differs(texel);
-        for (std::size_t ch = 0; ch < 4; ++ch) {
-            delta[ch] += row[i + ch] - at[i + ch];
-            changed |= static_cast<unsigned>(at[i + ch] ^ row[i + ch]);
-            at[i + ch] = row[i + ch];
+    const auto run = [&](auto watched) {
+        for (std::size_t i = 0; i < row.size(); i += 4) {
+            const int o0 = at[i], o1 = at[i + 1], o2 = at[i + 2], o3 = at[i + 3];
+            const int v0 = row[i], v1 = row[i + 1], v2 = row[i + 2], v3 = row[i + 3];
+            d0 += v0 - o0;
+            d1 += v1 - o1;
+            d2 += v2 - o2;
+            d3 += v3 - o3;
+            changed |= static_cast<unsigned>((o0 ^ v0) | (o1 ^ v1) | (o2 ^ v2) | (o3 ^ v3));
+            if constexpr (decltype(watched)::value) {
+                const int was = outside(o0, low0) | outside(o1, low1) | outside(o2, low2) | outside(o3, low3);
+                const int now = outside(v0, low0) | outside(v1, low1) | outside(v2, low2) | outside(v3, low3);
+                differing += now - was;
+            }
+            std::memcpy(at + i, row.data() + i, 4);
         }
-        if (watching_) differing += static_cast<std::int64_t>(Differs(texel)) - was;
+    };
+    if (counting) {
+        run(std::true_type{});
+    } else {
+        run(std::false_type{});
     }
     if (changed == 0) return false;
+    const int delta[4] = {d0, d1, d2, d3};
     for (std::size_t ch = 0; ch < 4; ++ch)
-        sums_[ch] += static_cast<std::uint64_t>(delta[ch]);
-    differing_ += static_cast<std::size_t>(differing);
+        sums_[ch] += static_cast<std::uint64_t>(static_cast<std::int64_t>(delta[ch]));
+    differing_ += static_cast<std::size_t>(static_cast<std::ptrdiff_t>(differing));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
 #include <type_traits>
@@ -125,31 +126,42 @@ inline std::uint8_t Byte(float value) noexcept {
     return static_cast<std::uint8_t>(static_cast<int>(Unit(value) * 255.0f + 0.5f));
 }
 
-// Where a round brush covers fully, a texel's new bytes depend on its old bytes alone: a table
-// per channel turns the disc's core into lookups. The tables are kept while the brush's colour
-// stays, since every painting mower stamps the same brush once a frame.
-template <BlendMode Mode, int Channels> struct CoreTables {
-    using Tables = std::array<std::array<std::uint8_t, 256>, Channels>;
-    static const Tables& For(const Color& c) {
-        thread_local Color made{-1, -1, -1, -1};
-        thread_local Tables tables{};
-        if (c == made) return tables;
-        const float colour[4] = {c.r, c.g, c.b, c.a};
-        for (int d = 0; d < 256; ++d) {
-            const float old = Texture::ToFloat(static_cast<std::uint8_t>(d));
-            for (int ch = 0; ch < std::min(Channels, 3); ++ch)
-                tables[ch][d] = Byte(BlendColour<Mode>(old, colour[ch], c.a, 1.0f));
-            if constexpr (Channels == 4) tables[3][d] = Byte(BlendAlpha<Mode>(old, c.a, c.a, 1.0f));
+// Where a round brush covers fully, a mask texel's new byte depends on its old byte alone: a
+// table turns the disc's core into lookups. It is kept while the brush's colour stays, since
+// every painting mower stamps the same brush once a frame.
+template <BlendMode Mode> const std::array<std::uint8_t, 256>& CoreTable(const Color& c) {
+    thread_local Color made{-1, -1, -1, -1};
+    thread_local std::array<std::uint8_t, 256> table{};
+    if (c == made) return table;
+    for (int d = 0; d < 256; ++d)
+        table[d] = Byte(BlendColour<Mode>(Texture::ToFloat(static_cast<std::uint8_t>(d)), c.r, c.a, 1.0f));
+    made = c;
+    return table;
+}
+
+// One row of a colour stamp, texel by texel, the brush coordinate stepping along it.
+template <BlendMode Mode, typename Shape>
+void StampColourTexels(Texture& target, const Brush& brush, std::size_t texel, int count, Vector2 b,
+                       const Vector2& stepX, const Shape& shape) {
+    for (int x = 0; x < count; ++x, ++texel, b += stepX) {
+        Color tint = Color::White();
+        const float k = shape.Coverage(b, tint);
+        const float a = brush.color.a * k;
+        const float colour[3] = {brush.color.r * tint.r, brush.color.g * tint.g, brush.color.b * tint.b};
+        for (int ch = 0; ch < 3; ++ch) {
+            const float d = Texture::ToFloat(target.ReadChannel(texel, ch));
+            target.WriteChannel(texel, ch, Byte(BlendColour<Mode>(d, colour[ch], a, k)));
         }
-        made = c;
-        return tables;
+        const float d = Texture::ToFloat(target.ReadChannel(texel, 3));
+        target.WriteChannel(texel, 3, Byte(BlendAlpha<Mode>(d, brush.color.a, a, k)));
     }
-};
+}
 
 // Each row of the footprint is cut to the span the brush's square covers (a few divisions
-// per row), blended into a row of bytes and handed to the texture in one write, which keeps
-// its sums. Texels the brush does not cover blend to what they were, so no texel needs a test.
-// A round brush's row is three runs: the soft rim, the fully covered core, the rim again.
+// per row). On a mask it is blended into a row of bytes and handed to the texture in one write,
+// which keeps its sums; texels the brush does not cover blend to what they were, so no texel
+// needs a test. A round brush's mask row is three runs: the soft rim, the fully covered core,
+// the rim again.
 template <BlendMode Mode, int Channels, typename Shape>
 void StampTexels(Texture& target, const Brush& brush, const Footprint& f, const Shape& shape) {
     const Vector2 stepX = f.toBrush[0];
@@ -157,8 +169,8 @@ void StampTexels(Texture& target, const Brush& brush, const Footprint& f, const 
     // Kept from stamp to stamp: every painting mower stamps once a frame.
     thread_local std::vector<std::uint8_t> row;
     const auto texels = target.texels();
-    [[maybe_unused]] const typename CoreTables<Mode, Channels>::Tables* core = nullptr;
-    if constexpr (kRound<Shape>) core = &CoreTables<Mode, Channels>::For(brush.color);
+    [[maybe_unused]] const std::array<std::uint8_t, 256>* core = nullptr;
+    if constexpr (kRound<Shape> && Channels == 1) core = &CoreTable<Mode>(brush.color);
     for (int y = f.y0; y <= f.y1; ++y) {
         const Vector2 start = f.toBrush * (Vector2{f.x0 + 0.5f, y + 0.5f} - f.centre);
         float lo = 0, hi = static_cast<float>(f.x1 - f.x0);
@@ -171,6 +183,13 @@ void StampTexels(Texture& target, const Brush& brush, const Footprint& f, const 
         const int from = f.x0 + static_cast<int>(std::ceil(lo)), to = f.x0 + static_cast<int>(std::floor(hi));
         if (from > to) continue;
         const Vector2 b = start + stepX * static_cast<float>(from - f.x0);
+        if constexpr (Channels == 4) {
+            // Colour surfaces take texel writes: a row built first and written in a second pass,
+            // as a mask's is, measured slower for four channels.
+            StampColourTexels<Mode>(target, brush, static_cast<std::size_t>(y) * width + from, to - from + 1,
+                                    b, stepX, shape);
+            continue;
+        }
         const int n = to - from + 1;
         row.resize(static_cast<std::size_t>(n) * Channels);
         const std::uint8_t* old = texels.data() + (static_cast<std::size_t>(y) * width + from) * Channels;
@@ -185,46 +204,21 @@ void StampTexels(Texture& target, const Brush& brush, const Footprint& f, const 
         }
         const int rimTo = std::min(coreFrom, n), rimFrom = coreFrom == n ? n : coreTo + 1;
         std::uint8_t* out = row.data();
-        if constexpr (Channels == 1) {
-            const auto blend = [&](int i) {
+        // Byte stores may alias anything, so what the loops read is copied into locals first.
+        const float red = brush.color.r, alpha = brush.color.a;
+        const Shape texelShape = shape;
+        {
+            const auto blend = [=](int i) {
                 Color tint = Color::White();
-                const float k = shape.Coverage(b + stepX * static_cast<float>(i), tint);
-                out[i] = Byte(BlendColour<Mode>(Texture::ToFloat(old[i]), brush.color.r * tint.r,
-                                                brush.color.a * k, k));
-            };
-            for (int i = 0; i < rimTo; ++i)
-                blend(i);
-            if constexpr (kRound<Shape>) {
-                const auto& full = (*core)[0];
-                for (int i = coreFrom; i <= coreTo; ++i)
-                    out[i] = full[old[i]];
-            }
-            for (int i = rimFrom; i < n; ++i)
-                blend(i);
-        } else {
-            // The brush coordinate steps along the row texel by texel.
-            Vector2 at = b;
-            const auto blend = [&](int i) {
-                Color tint = Color::White();
-                const float k = shape.Coverage(at, tint);
-                const float a = brush.color.a * k;
-                const float colour[3] = {brush.color.r * tint.r, brush.color.g * tint.g,
-                                         brush.color.b * tint.b};
-                const std::uint8_t* d = old + static_cast<std::size_t>(i) * 4;
-                std::uint8_t* o = out + static_cast<std::size_t>(i) * 4;
-                for (int ch = 0; ch < 3; ++ch)
-                    o[ch] = Byte(BlendColour<Mode>(Texture::ToFloat(d[ch]), colour[ch], a, k));
-                o[3] = Byte(BlendAlpha<Mode>(Texture::ToFloat(d[3]), brush.color.a, a, k));
-                at += stepX;
+                const float k = texelShape.Coverage(b + stepX * static_cast<float>(i), tint);
+                out[i] = Byte(BlendColour<Mode>(Texture::ToFloat(old[i]), red * tint.r, alpha * k, k));
             };
             for (int i = 0; i < rimTo; ++i)
                 blend(i);
             if constexpr (kRound<Shape>) {
                 const auto& full = *core;
-                for (int i = coreFrom; i <= coreTo; ++i, at += stepX) {
-                    for (int ch = 0; ch < 4; ++ch)
-                        out[i * 4 + ch] = full[ch][old[i * 4 + ch]];
-                }
+                for (int i = coreFrom; i <= coreTo; ++i)
+                    out[i] = full[old[i]];
             }
             for (int i = rimFrom; i < n; ++i)
                 blend(i);

@@ -1,6 +1,5 @@
 #include "RenderFixture.h"
 
-#include <algorithm>
 #include <array>
 #include <random>
 
@@ -238,17 +237,14 @@ TEST(BrushStamp, AMappingWithAlmostNoCrossTermPaintsOnlyUnderTheBrush) {
     // up the bed.
     for (int step = 0; step < 200; ++step) {
         const float v = 29.4024715f / 112 + 0.0031f * static_cast<float>(step - 80);
-        // Every row a stamp writes moves the revision once; the rows that changed are all of
+        // Every write a stamp makes moves the revision once; the bytes that changed are all of
         // them when none went astray.
         const std::vector<std::uint8_t> before(texture->texels().begin(), texture->texels().end());
         const std::uint64_t revision = texture->revision();
         ASSERT_TRUE(detail::StampBrush(*texture, brush, {17.8129864f / 44, v}, uvPerWorld));
-        const std::size_t rowBytes = static_cast<std::size_t>(texture->width()) * texture->channelCount();
         std::uint64_t changed = 0;
-        for (std::size_t row = 0; row < before.size(); row += rowBytes) {
-            changed += !std::equal(before.begin() + row, before.begin() + row + rowBytes,
-                                   texture->texels().begin() + row);
-        }
+        for (std::size_t i = 0; i < before.size(); ++i)
+            changed += before[i] != texture->texels()[i];
         EXPECT_EQ(texture->revision() - revision, changed) << "a write outside the texture at v " << v;
     }
     // Every painted texel lies within the brush's radius (4.5 texels) of the stamps' line.
@@ -260,8 +256,9 @@ TEST(BrushStamp, AMappingWithAlmostNoCrossTermPaintsOnlyUnderTheBrush) {
     }
 }
 
-// Where a round brush covers fully, the stamp takes its bytes from tables it keeps between
-// stamps: a stamp in another colour or blend must not get the last stamp's.
+// Where a round brush covers a mask fully, the stamp takes its bytes from a table it keeps
+// between stamps: a stamp in another colour or blend must not get the last stamp's. Colour
+// surfaces, blended texel by texel, must agree.
 TEST(BrushStamp, TheFullyCoveredCoreTakesEachStampsColourAndBlend) {
     struct Stamp {
         Color color;
