@@ -17,7 +17,8 @@ void NullRenderer::DrawView(const RenderView& view) {
     // The same pointers with no renderer come or gone in between are the same renderers.
     const bool same = kept.rendererRevision == detail::RenderRegistry::rendererRevision() &&
                       kept.drawCountRevision == detail::DrawCountRevision::current() &&
-                      std::ranges::equal(view.renderers, kept.renderers);
+                      std::equal(view.renderers.begin(), view.renderers.end(), kept.renderers.begin(),
+                                 kept.renderers.end());
     if (!same) {
         current_.drawCalls += CountAll(view, kept);
         return;

@@ -105,7 +105,8 @@ TEST(Texture2D, SettingEveryPixelKeepsWhatTheTextureCounts) {
             for (int x = 0; x < 40; ++x)
                 reference->SetPixel(x, y, colours[static_cast<std::size_t>(y) * 40 + x]);
         }
-        EXPECT_TRUE(std::ranges::equal(texture->texels(), reference->texels()));
+        EXPECT_TRUE(std::equal(texture->texels().begin(), texture->texels().end(),
+                               reference->texels().begin(), reference->texels().end()));
         for (int ch = 0; ch < texture->channelCount(); ++ch)
             EXPECT_EQ(texture->ChannelSum(ch), reference->ChannelSum(ch)) << ch;
         EXPECT_EQ(texture->differingTexels(), reference->differingTexels());
