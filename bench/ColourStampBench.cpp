@@ -5,8 +5,9 @@
 //   taskset -c 3 build/mowhouse_bench --benchmark_filter=ColourStamp --benchmark_repetitions=5
 //
 // Measured (RelWithDebInfo, shared build machine, instructions per stamp by callgrind, which a
-// busy machine does not disturb): see the lead's notes for the figures against the per-texel,
-// per-channel writes these stamps replaced.
+// busy machine does not disturb): Mop 33.7k, Soft 168k. Building each row first and writing it
+// in one pass, as masks are written, took 17.8k and 134k instructions but ran 15 to 60 % slower
+// in wall-clock time (a second pass over four channels), so colour stamps write texel by texel.
 
 #include <benchmark/benchmark.h>
 

@@ -14,6 +14,10 @@
 //   BM_PaintMeanRunningSum    ~2 ns per read
 //   BM_PaintMeanFullPath      ~2.5 ms per read    (copy, 64 × 64 groups of 8 × 8 threads, read-back
 //                                                  of 262144 floats, float sum; ~10^6× the running mean)
+// Then with mask rows written 16 bytes at a time without a test per texel and the core table kept
+// between stamps, instructions per stamp by callgrind (old and new; wall-clock medians swung by
+// half at a load of 34): Round32 54.5k → 38.0k, Texture32 170k → 158k, MowerBrush 261k → 179k
+// (wall-clock 27.6–42.6 → 21.1–21.2 µs).
 // One stamp per mower per frame costs well under 0.1 % of a 60 Hz frame. The full measurement
 // takes 2.5 ms per patch, so a garden of several patches measured every step would eat most of
 // a frame; the running mean reads the same value for nothing.

@@ -32,6 +32,14 @@
 //   Gate     36 → 44 FPS, 76 → 59 draw calls
 //   AllCut   53 → 58 FPS, 253 → 54 draw calls (the bales: one draw per kind of part)
 // Wall-clock figures swing by a third between runs at that load; cpu_ms swings less.
+//
+// The headless frame, before and after the null back end kept each view's draw-call count (the
+// same renderers drawn and no mesh renderer's count moved: only sprites, lines, particles and
+// terrain are asked again) and the mower's stamp took mask rows 16 bytes at a time, old and new
+// in turn pinned to one core, medians of 5, load 24 to 34 on 15 cores:
+//   HeadlessMowing  84.0 → 71.0 µs a frame, render share 8.8 % → 3.1 %
+// Instructions (callgrind over the headless walk-and-mow scenario, 786 frames, loads left out):
+// rendering 21.9k → 5.4k a frame of 411k → 350k.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
