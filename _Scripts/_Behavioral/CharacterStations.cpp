@@ -132,12 +132,7 @@ void CharacterController::SendMoneysToTheMarket(platform::SceneObject& movePoint
     }
 
     if (stats) {
-        // Each product in single precision, cut toward zero: four gems at 0.1 pay 2, three
-        // green bales at 0.1 pay nothing.
-        const int bonus =
-            static_cast<int>(stats->gemMultiplier * static_cast<float>(stats->gemAmount) * 6.0f) +
-            static_cast<int>(stats->greenDollarMultiplier * static_cast<float>(stats->dollarAmount) * 2.0f) +
-            static_cast<int>(stats->goldMultiplier * static_cast<float>(stats->goldAmount) * 4.0f);
+        const int bonus = stats->BankBonus(stats->dollarAmount, stats->goldAmount, stats->gemAmount);
         if (bonus >= 1) stats->IncreaseMoney(bonus);
         stats->gemAmount = 0;
         stats->dollarAmount = 0;

@@ -197,6 +197,14 @@ void PlayerStats::IncreaseMoney(int increaseVal) {
     if (UIManager* hud = Hud()) hud->RefleshMoney();
 }
 
+int PlayerStats::BankBonus(int dollars, int golds, int gems) const noexcept {
+    // Each product in single precision, cut toward zero: four gems at 0.1 pay 2, three green
+    // bales at 0.1 pay nothing.
+    return static_cast<int>(gemMultiplier * static_cast<float>(gems) * 6.0f) +
+           static_cast<int>(greenDollarMultiplier * static_cast<float>(dollars) * 2.0f) +
+           static_cast<int>(goldMultiplier * static_cast<float>(golds) * 4.0f);
+}
+
 void PlayerStats::IncreaseDiamond(int increaseVal) {
     UpgradeManager::IncreaseDiamond(increaseVal);
     TotalDiamond = UpgradeManager::GetTotalDiamond();

@@ -89,6 +89,9 @@ public:
     void IncreaseMoney(int increaseVal);
     /// Adds `increaseVal` diamonds (negative pays) and refreshes the HUD's diamonds.
     void IncreaseDiamond(int increaseVal);
+    /// What the bank adds for a delivery of `dollars` green bales, `golds` gold bundles and
+    /// `gems` gem bundles, by the butterflies' factors.
+    [[nodiscard]] int BankBonus(int dollars, int golds, int gems) const noexcept;
 
     /// Merge upgrades, already paid for with the cube: walking speed, blade power (by
     /// sawBladePowerIncreaseValue, its price raised by tier), carrying capacity.
