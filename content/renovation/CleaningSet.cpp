@@ -36,8 +36,9 @@ using platform::Vector3;
 
 // The level object stands 0.3 below the ground, so the ground is at local height 0.3.
 constexpr float kGround = 0.3f;
-// Above the laid floor tiles, below anything that stands on them.
-constexpr float kMudHeight = kGround + 0.12f;
+// Mud and dust lie this far above the floor they dirty: clear of it in the depth buffer, under
+// anything that stands on it.
+constexpr float kAboveFloor = 0.06f;
 // Every cleaning surface has this many texels to a world unit: a brush's rim is a few texels,
 // and the surfaces of a level are a few tens of thousands of texels in all.
 constexpr int kTexelsPerUnit = 20;
@@ -150,15 +151,37 @@ std::vector<Patch> Patches(std::vector<char> free, int width, int height) {
     return patches;
 }
 
+// Where `part` stands in the level object's space once its groups have grown (the wall quest
+// grows its table and loader from nothing): the sum of the local positions on the way up.
+Vector3 InLevel(const HouseBuild& build, const Transform& part) {
+    Vector3 at{0, 0, 0};
+    for (const Transform* t = &part; t && t != &build.levelRoot.transform(); t = t->parent())
+        at += t->localPosition();
+    return at;
+}
+
+// The top of the floor the floor quest lays in `room` (its finished floor, whose top the laid
+// tiles share), in the level object's space; the ground where the room has none. The rooms
+// stand on the level's ground and the floor's own parts on theirs, so the laid floor is well
+// above the ground: mud laid at the ground's height would be hidden under it.
+float FloorTop(const HouseBuild& build, const SceneObject* room) {
+    const Transform* finished = room ? room->transform().Find("Floor/FinishedFloor") : nullptr;
+    const auto* filter = finished ? finished->object().GetComponent<platform::MeshFilter>() : nullptr;
+    if (!filter || !filter->mesh()) return kGround;
+    return InLevel(build, *finished).y + filter->mesh()->bounds().max().y * finished->localScale().y;
+}
+
+// The height, in the level object's space, of the mud or the dust of plan room `r`.
+float DirtHeight(const HouseBuild& build, std::size_t r) {
+    return FloorTop(build, r < build.shell.rooms.size() ? build.shell.rooms[r].get() : nullptr) + kAboveFloor;
+}
+
 // The floor under the cube part at `path` of `room`, in the level object's space, as it stands
-// once its groups have grown (the wall quest grows its table and loader from nothing); none
-// without such a part.
+// once its groups have grown; none without such a part.
 std::optional<FloorRect> Under(const HouseBuild& build, const platform::SceneObject* room, const char* path) {
     const Transform* part = room ? room->transform().Find(path) : nullptr;
     if (!part) return std::nullopt;
-    Vector3 at{0, 0, 0};
-    for (const Transform* t = part; t && t != &build.levelRoot.transform(); t = t->parent())
-        at += t->localPosition();
+    const Vector3 at = InLevel(build, *part);
     const Vector3 size = part->localScale();
     return FloorRect{at.x - size.x * 0.5f, at.z - size.z * 0.5f, at.x + size.x * 0.5f, at.z + size.z * 0.5f};
 }
@@ -178,7 +201,9 @@ void MudFloors(const HouseBuild& build, Transform& set, OptimizedCleaningProgres
     }
     constexpr float kTexel = 1.0f / kTexelsPerUnit;
     int seed = 1;
-    for (const Room& room : build.plan.rooms) {
+    for (std::size_t r = 0; r < build.plan.rooms.size(); ++r) {
+        const Room& room = build.plan.rooms[r];
+        const float height = DirtHeight(build, r);
         const float x0 = room.centre.x - room.width * 0.5f + kMudMarginX;
         const float z0 = room.centre.z - room.depth * 0.5f + kMudMarginFront;
         const int w = static_cast<int>(std::lround((room.width - 2 * kMudMarginX) * kTexelsPerUnit));
@@ -204,7 +229,7 @@ void MudFloors(const HouseBuild& build, Transform& set, OptimizedCleaningProgres
         for (const Patch& patch : Patches(std::move(free), w, h)) {
             const float width = static_cast<float>(patch.width) * kTexel;
             const float depth = static_cast<float>(patch.height) * kTexel;
-            const Vector3 centre{x0 + static_cast<float>(patch.x) * kTexel + width * 0.5f, kMudHeight,
+            const Vector3 centre{x0 + static_cast<float>(patch.x) * kTexel + width * 0.5f, height,
                                  z0 + static_cast<float>(patch.y) * kTexel + depth * 0.5f};
             auto& mud =
                 Surface(set, "Mud" + std::string(room.name) + std::to_string(number++), centre, width, depth,
@@ -289,7 +314,8 @@ QuestManager& BuildVacuumQuest(HouseBuild& build, platform::SceneObject& questOb
     // Dealt out room by room, each room's on a grid of two rows clear of its walls.
     const int roomCount = static_cast<int>(rooms.size());
     for (int i = 0; i < build.plan.dustPiles; ++i) {
-        const Room& room = rooms[static_cast<std::size_t>(i % roomCount)];
+        const auto r = static_cast<std::size_t>(i % roomCount);
+        const Room& room = rooms[r];
         const int inRoom = (build.plan.dustPiles - 1 - i % roomCount) / roomCount + 1;
         const int slot = i / roomCount, columns = (inRoom + 1) / 2;
         const float spanX = room.width - 2.4f, spanZ = room.depth - 3.0f;
@@ -307,7 +333,7 @@ QuestManager& BuildVacuumQuest(HouseBuild& build, platform::SceneObject& questOb
         };
         while (underFurniture(z) && z > -spanZ * 0.5f)
             z -= 0.05f;
-        DustPile(piles.transform(), i, {room.centre.x + x, kGround + 0.12f, room.centre.z + z});
+        DustPile(piles.transform(), i, {room.centre.x + x, DirtHeight(build, r), room.centre.z + z});
     }
     return quest;
 }

@@ -1,20 +1,26 @@
 // The farmhouse's mud as the player sees it from the game camera: the game scene drawn through
-// the OpenGL back end into a hidden window, the rooms furnished and the mopping begun.
+// the OpenGL back end into a hidden window, the floors laid, the rooms furnished and the mopping
+// begun, as play reaches it.
 
 #include <gtest/gtest.h>
 
 #include "_Behavioral/CharacterController.h"
+#include "_Behavioral/FloorCounter.h"
 #include "_Behavioral/FurnitureOpener.h"
+#include "_Behavioral/OptimizedCleaningProgressManager.h"
 #include "_Behavioral/Quests/CleaningQuest.h"
 #include "_Behavioral/Quests/FurnitureQuest.h"
 #include "_Behavioral/Quests/TrashQuest.h"
 #include "_Managers/LevelManager.h"
 #include "_Statics/EventManager.h"
+#include "content/props/CleaningBrush.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/PaintCanvas.h"
+#include "platform/render/PaintableSurface.h"
 #include "platform/store/Preferences.h"
 #include "tests/content/GlGameSceneFixture.h"
 
@@ -35,12 +41,14 @@ protected:
         return png.Mean(static_cast<int>(p.x), static_cast<int>(p.y), 2);
     }
 
+    // Between the mud's dark and light blotches, as the light shows them.
+    static constexpr Color kMudBrown{0.45f, 0.32f, 0.18f, 1};
     LevelManager* levels = nullptr;
 };
 
 } // namespace
 
-TEST_F(GlCleaning, TheMudShowsRoundTheFurnitureAndNotOverIt) {
+TEST_F(GlCleaning, TheMudShowsOverTheLaidFloorRoundTheFurnitureAndTheMopWipesItAway) {
     if (!engine) return;
     Log::SetEcho(false);
     engine->RunFor(1.0);
@@ -65,6 +73,11 @@ TEST_F(GlCleaning, TheMudShowsRoundTheFurnitureAndNotOverIt) {
         if (Collider* blocker = trash->houseCollider.get()) blocker->object().SetActive(false);
     }
 
+    // Every room's floor laid and finished, as the floor quest leaves them: the mud lies on it.
+    for (FloorCounter* counter : FindObjectsOfType<FloorCounter>(true)) {
+        counter->currentFloorCount = counter->floorCount;
+        counter->OpenFloor();
+    }
     // Every piece unfolded, then the mopping begun, as the furniture quest hands over to it.
     furniture->StartQuest();
     for (FurnitureOpener* opener : furniture->furnitures->GetComponentsInChildren<FurnitureOpener>())
@@ -78,7 +91,7 @@ TEST_F(GlCleaning, TheMudShowsRoundTheFurnitureAndNotOverIt) {
 
     // The hall beside the sofa is muddy brown; the bedroom's bed keeps its mustard cover.
     const Color mud = Seen(png, {-9.3f, 0.42f, 33.0f});
-    EXPECT_LT(gltest::Difference(mud, {0.39f, 0.28f, 0.16f, 1}), 0.3f)
+    EXPECT_LT(gltest::Difference(mud, kMudBrown), 0.3f)
         << mud.r << " " << mud.g << " " << mud.b;
     const SceneObject* bed = engine->scene()->FindPath("Farmhouse/Furniture/BedroomBed4/Piece/Blanket");
     ASSERT_NE(bed, nullptr);
@@ -86,7 +99,30 @@ TEST_F(GlCleaning, TheMudShowsRoundTheFurnitureAndNotOverIt) {
     EXPECT_LT(gltest::Difference(blanket, {0.88f, 0.68f, 0.22f, 1}), 0.45f)
         << blanket.r << " " << blanket.g << " " << blanket.b;
 
-    // From the kitchen's front, the table and the counter stand in their clear floor.
+    // From the kitchen's front, the table and the counter stand in their clear floor, and the
+    // mud beside the table is brown over the kitchen's laid floor too.
     character->transform().SetPosition({-12, 0, 31.6f});
-    Shoot("farmhouse-kitchen.png", 1.0f);
+    const Color kitchen = Seen(Shoot("farmhouse-kitchen.png", 1.0f), {-11.0f, 0.42f, 34.4f});
+    EXPECT_LT(gltest::Difference(kitchen, kMudBrown), 0.3f)
+        << kitchen.r << " " << kitchen.g << " " << kitchen.b;
+
+    // The mop wipes a track through the hall's mud, and the laid floor shows in it as it does
+    // with no mud at all.
+    const Vector3 wiped{-9.3f, 0.42f, 33.0f};
+    const auto* mop = character->mop->GetComponentInChildren<CleaningBrush>(true);
+    auto* mudSet = FindObjectOfType<OptimizedCleaningProgressManager>();
+    ASSERT_TRUE(mop && mudSet);
+    for (float z = wiped.z - 0.6f; z <= wiped.z + 0.6f; z += 0.1f)
+        for (const auto& surface : mudSet->cleaningSurfaces)
+            if (PaintCanvas* canvas = surface.changeCounter->canvas.get())
+                (void)canvas->Paint(mop->brush, {wiped.x, canvas->transform().position().y, z});
+    character->transform().SetPosition({-8, 0, 32.2f});
+    const Color track = Seen(Shoot("farmhouse-wiped.png", 1.0f), wiped);
+    for (const auto& floor : cleaning->floors)
+        if (SceneObject* o = floor.get()) o->SetActive(false);
+    const Color bare = Seen(Shoot("farmhouse-clean.png", 0.1f), wiped);
+    EXPECT_GT(gltest::Difference(track, mud), 0.3f) << track.r << " " << track.g << " " << track.b;
+    EXPECT_LT(gltest::Difference(track, bare), 0.1f)
+        << track.r << " " << track.g << " " << track.b << " against " << bare.r << " " << bare.g << " "
+        << bare.b;
 }
