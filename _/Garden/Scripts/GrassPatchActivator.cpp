@@ -11,6 +11,14 @@ void GrassPatchActivator::OnTriggerEnter(platform::Collider& other) {
     painter->_isPainting = true;
 }
 
+void GrassPatchActivator::OnTriggerStay(platform::Collider& other) {
+    auto* painter = other.object().GetComponent<PositionPainter>();
+    if (!painter || painter->_isPainting) return;
+    painter->_removeCanvas = _removeCanvas;
+    painter->_isPainting = true;
+}
+
 void GrassPatchActivator::OnTriggerExit(platform::Collider& other) {
-    if (auto* painter = other.object().GetComponent<PositionPainter>()) painter->_isPainting = false;
+    auto* painter = other.object().GetComponent<PositionPainter>();
+    if (painter && painter->_removeCanvas == _removeCanvas) painter->_isPainting = false;
 }

@@ -4,8 +4,11 @@
 // that enters the trigger is handed the patch's canvas and starts painting; leaving stops it.
 // Other colliders are ignored.
 //
-// Overlapping patches: the canvas of the patch entered last wins, and leaving either patch
-// stops the painting until the mower enters a patch again.
+// Overlapping patches: the canvas of the patch entered last wins. Leaving a patch stops only
+// the painting of that patch: a garden's patches touch, so a mower crossing from one into the
+// next may be told it entered the next a step before it is told it left the one behind, and
+// must go on cutting. A mower left inside a patch while painting none (it turned back out of
+// the one it entered last) takes that patch up again on the next step.
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -25,6 +28,8 @@ public:
 
     /// Hands `_removeCanvas` to an entering painter and sets it painting.
     void OnTriggerEnter(platform::Collider& other) override;
-    /// Stops a leaving painter.
+    /// A painter inside that paints nothing starts painting this patch.
+    void OnTriggerStay(platform::Collider& other) override;
+    /// Stops a leaving painter, when this is the patch it paints.
     void OnTriggerExit(platform::Collider& other) override;
 };

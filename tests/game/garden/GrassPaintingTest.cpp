@@ -49,7 +49,7 @@ TEST_F(GrassPainting, EnteringAPatchPaintsItsMaskUnderTheMower) {
     EXPECT_EQ(Cut("B"), 0u);
 }
 
-TEST_F(GrassPainting, OverlappingPatchesPaintOnlyTheLastEnteredAndLeavingEitherStops) {
+TEST_F(GrassPainting, OverlappingPatchesPaintOnlyTheLastEnteredAndLeavingOneGoesOnInTheOther) {
     StartTwoPatches();
     MoveTo({-2, 0, 0}); // in A only
     MoveTo({3, 0, 0});  // into the overlap: B entered last
@@ -59,17 +59,25 @@ TEST_F(GrassPainting, OverlappingPatchesPaintOnlyTheLastEnteredAndLeavingEitherS
     EXPECT_EQ(Cut("A"), a) << "A was entered first";
     EXPECT_GT(Cut("B"), b);
 
-    MoveTo({8, 0, 0}); // out of A, still inside B
-    EXPECT_FALSE(painter->_isPainting);
-    const std::uint64_t stopped = Cut("B");
-    MoveTo({8, 0, 3});
-    MoveTo({9, 0, -3});
-    EXPECT_EQ(Cut("B"), stopped) << "leaving A stopped the painting although the mower is in B";
-
-    MoveTo({20, 0, 0});
-    MoveTo({8, 0, -3}); // entering B again starts it again
+    // Back out of B, still inside A: A is cut again.
+    MoveTo({-2, 0, 2});
     EXPECT_TRUE(painter->_isPainting);
-    EXPECT_GT(Cut("B"), stopped);
+    EXPECT_EQ(painter->_removeCanvas, engine.scene()->FindPath("A")->GetComponent<PaintCanvas>());
+    const std::uint64_t back = Cut("A");
+    MoveTo({-3, 0, -2});
+    EXPECT_GT(Cut("A"), back);
+
+    // Crossing through into B: A's leave comes after B's enter, as it does between a garden's
+    // touching patches, and must not stop the cutting of B.
+    MoveTo({3, 0, 0});
+    MoveTo({8, 0, 0});
+    EXPECT_TRUE(painter->_isPainting);
+    const std::uint64_t crossed = Cut("B");
+    MoveTo({8, 0, 3});
+    EXPECT_GT(Cut("B"), crossed) << "the mower in B goes on cutting B";
+
+    MoveTo({-20, 0, 0}); // out of both
+    EXPECT_FALSE(painter->_isPainting);
 }
 
 TEST_F(GrassPainting, APainterOutsideEveryPatchPaintsNothing) {
