@@ -100,3 +100,29 @@ TEST_F(GrassPainting, APainterOutsideEveryPatchPaintsNothing) {
     EXPECT_EQ(Cut("A"), a);
     EXPECT_EQ(Log::Count(LogLevel::Error), 0);
 }
+
+TEST_F(GrassPainting, ASlowFrameCutsTheWholeWayTheMowerWentButNotAJump) {
+    StartTwoPatches();
+    const Texture& mask = MaskOf("A");
+    const auto cutAt = [&](float x, float z) {
+        return mask
+            .GetPixel(static_cast<int>((x + 5) / 10.0f * mask.width()),
+                      static_cast<int>((z + 5) / 10.0f * mask.height()))
+            .r;
+    };
+    const struct {
+        Vector3 from, to, between;
+        bool cut;
+    } cases[] = {
+        {{-4, 0, -3}, {-1, 0, -3}, {-2.5f, 0, -3}, true},  // 3 units in one frame: a whole track
+        {{-4, 0, 3}, {0.5f, 0, 3}, {-1.75f, 0, 3}, false}, // 4.5 units: put there, not driven
+    };
+    for (const auto& c : cases) {
+        MoveTo(c.from);
+        ASSERT_TRUE(painter->_isPainting);
+        mower->transform().SetPosition(c.to);
+        engine.Frame();
+        EXPECT_EQ(cutAt(c.between.x, c.between.z), c.cut ? 1.0f : 0.0f) << c.between.x;
+        EXPECT_EQ(cutAt(c.to.x, c.to.z), 1.0f);
+    }
+}
