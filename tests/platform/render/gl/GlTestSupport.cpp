@@ -1,9 +1,11 @@
 #include "GlTestSupport.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <thread>
 
 #include <unistd.h>
 
@@ -12,6 +14,11 @@
 #include "stb_image.h"
 
 namespace gltest {
+
+namespace {
+// Tenths of a second a window test waits for a resetting display to come back.
+constexpr int kDisplayRetries = 30;
+} // namespace
 
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -29,6 +36,15 @@ void WindowFixture::TearDown() { window.reset(); }
 
 bool WindowFixture::Open(platform::WindowDef def) {
     window = platform::Window::Open(def);
+    // A virtual X server started without -noreset (a plain xvfb-run) resets each time its last
+    // client leaves, and the window of the test after finds no display until it is back: try
+    // again for a moment before calling it a failure.
+    for (int tries = 0; !window && tries < kDisplayRetries; ++tries) {
+        const auto& lines = platform::Log::Lines();
+        if (lines.empty() || lines.back().text.find("no display") == std::string::npos) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        window = platform::Window::Open(def);
+    }
     EXPECT_NE(window, nullptr) << "a display is set, so a window should open; the log says: "
                                << (platform::Log::Lines().empty() ? std::string("nothing")
                                                                   : platform::Log::Lines().back().text);
