@@ -26,13 +26,14 @@ constexpr float kRemoverShown = 0.3f;
 // of forty bales empties in about two seconds, and reads as a stream rather than a jump.
 constexpr float kBaleFlight = 0.6f;
 constexpr float kBaleStagger = 0.05f;
-// The flight ends this far in front of the camera, under the counter: nearer than anything in
-// the garden, so the bale passes over it, and far enough to stay small.
-constexpr float kCounterDepth = 3.0f;
+// The flight ends this far in front of the camera, under the counter: on the line of sight to
+// the top of the screen, above the garden, and far enough that a bale does not swell to fill
+// the view as it nears the camera.
+constexpr float kCounterDepth = 8.0f;
 // Without a camera or a counter to head for, a bale rises out of sight instead.
 constexpr float kRiseHeight = 10.0f;
 // What is left of a bale's size as it reaches the counter.
-constexpr float kArrivedScale = 0.2f;
+constexpr float kArrivedScale = 0.15f;
 
 /// The world point under the HUD's money counter, `kCounterDepth` in front of the main
 /// camera; none without either.
