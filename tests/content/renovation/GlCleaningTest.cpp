@@ -91,8 +91,7 @@ TEST_F(GlCleaning, TheMudShowsOverTheLaidFloorRoundTheFurnitureAndTheMopWipesItA
 
     // The hall beside the sofa is muddy brown; the bedroom's bed keeps its mustard cover.
     const Color mud = Seen(png, {-9.3f, 0.42f, 33.0f});
-    EXPECT_LT(gltest::Difference(mud, kMudBrown), 0.3f)
-        << mud.r << " " << mud.g << " " << mud.b;
+    EXPECT_LT(gltest::Difference(mud, kMudBrown), 0.3f) << mud.r << " " << mud.g << " " << mud.b;
     const SceneObject* bed = engine->scene()->FindPath("Farmhouse/Furniture/BedroomBed4/Piece/Blanket");
     ASSERT_NE(bed, nullptr);
     const Color blanket = Seen(png, bed->transform().position() + Vector3{0, 0.04f, 0});
