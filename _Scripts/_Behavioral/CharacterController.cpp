@@ -237,8 +237,11 @@ void CharacterController::OnTriggerStay(platform::Collider& other) {
         canWalk = true;
     }
     if (other.object().CompareTag("Destructable")) FaceDestructable(other);
-    // A character standing in a slot when its tiles arrive lays one there without stepping out.
+    // A character standing in a slot when its pieces arrive places one there without stepping
+    // out and back in.
     if (other.object().CompareTag("Floor")) PlaceFloorPiece(other);
+    if (other.object().CompareTag("Wall")) PlaceWallPiece(other);
+    if (other.object().CompareTag("Furniture")) PlaceFurnitureBox(other);
 }
 
 void CharacterController::OnTriggerExit(platform::Collider& other) {

@@ -19,7 +19,9 @@ constexpr platform::Vector3 kSmokeBelow{0, 0.5f, 0};
 } // namespace
 
 void CharacterController::PlaceFurnitureBox(platform::Collider& slot) {
-    if (junkCapacity <= 0) return;
+    // Entered and stayed in are both asked: a slot switched off earlier in the same step has
+    // its piece already.
+    if (junkCapacity <= 0 || !slot.enabled()) return;
     platform::SceneObject* point = collectPoint.get();
     if (!point || point->transform().childCount() == 0) return;
     slot.SetEnabled(false);

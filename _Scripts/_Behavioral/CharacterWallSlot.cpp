@@ -17,7 +17,9 @@ constexpr float kSinkTime = 0.45f;
 } // namespace
 
 void CharacterController::PlaceWallPiece(platform::Collider& slot) {
-    if (junkCapacity <= 0) return;
+    // Entered and stayed in are both asked: a slot switched off earlier in the same step has
+    // its piece already.
+    if (junkCapacity <= 0 || !slot.enabled()) return;
     platform::SceneObject* point = collectPoint.get();
     if (!point || point->transform().childCount() == 0) return;
     slot.SetEnabled(false);

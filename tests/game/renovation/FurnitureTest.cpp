@@ -305,6 +305,25 @@ TEST_F(FurnitureWorld, EmptyArmsLeaveASlotOpen) {
     EXPECT_EQ(Progress(), 0);
 }
 
+TEST_F(FurnitureWorld, ACharacterStandingInTheSlotPlacesTheBoxItIsHandedThereOnce) {
+    platform::BoxCollider& slot = AddSlot("Bed", {3, 0.8f, 4});
+    StandAt({3, 0, 4});
+    ASSERT_TRUE(slot.enabled()) << "entered empty-handed";
+
+    Carry(1);
+    world.Run(0.05);
+    EXPECT_EQ(Progress(), 1) << "placed without stepping out";
+    EXPECT_FALSE(slot.enabled());
+    EXPECT_EQ(Carried(), 0);
+
+    Carry(1);
+    world.Run(1.5);
+    EXPECT_EQ(Progress(), 1) << "the filled slot takes no second box";
+    EXPECT_EQ(Carried(), 1);
+    EXPECT_EQ(world.character->collectPointFront->transform().childCount(), 1);
+    EXPECT_TRUE(Near(slot.transform().GetChild(0).localScale(), {1, 1, 1})) << "the bed opened once";
+}
+
 TEST_F(FurnitureWorld, ASlotWithoutItsOpenerIsNamedOnceAndTheBoxStillCounts) {
     Carry(1);
     AddSlot("Wardrobe", {3, 0.8f, 4}, false);

@@ -113,6 +113,26 @@ TEST_F(WallSlotTest, WithNothingCarriedTheSlotStaysOpen) {
     EXPECT_TRUE(slot.transform().GetChild(1).object().activeSelf());
 }
 
+TEST_F(WallSlotTest, ACharacterStandingInTheSlotBuildsThePieceItIsHandedThereOnce) {
+    SceneObject& slot = Slot();
+    world.Run(0.2);
+    ASSERT_TRUE(slot.GetComponent<platform::BoxCollider>()->enabled()) << "entered empty-handed";
+
+    Carry(1);
+    world.Run(0.1);
+    EXPECT_EQ(Progress(), 1) << "placed without stepping out";
+    EXPECT_EQ(carried[0]->transform().parent(), &slot.transform());
+    EXPECT_FALSE(slot.GetComponent<platform::BoxCollider>()->enabled());
+    EXPECT_EQ(world.character->junkCapacity, 0);
+
+    Carry(1);
+    world.Run(0.8);
+    EXPECT_EQ(Progress(), 1) << "the filled slot takes no second piece";
+    EXPECT_EQ(world.character->junkCapacity, 1);
+    EXPECT_EQ(Held().childCount(), 1);
+    EXPECT_FLOAT_EQ(slot.transform().GetChild(0).localScale().y, 1) << "its wall grew once";
+}
+
 TEST_F(WallSlotTest, ASlotWithoutItsWallSortSaysSoAndStillTakesThePiece) {
     Carry(2);
     SceneObject& slot = Slot(false);
