@@ -88,18 +88,27 @@ protected:
 
 } // namespace
 
-TEST_F(DoorPlay, PushedThroughByTheCharacterItHoldsItsHingeAndSwingsBackShut) {
+TEST_F(DoorPlay, WhereverTheCharacterCrossesTheDoorwayItPassesAndTheDoorSwingsBackShut) {
     ASSERT_TRUE(OpenTheHouse());
-    // The cottage's doorway spans x -8.77..-7.23, hinged at its west end; its front wall is at z 30.
-    const struct {
+    // The cottage's doorway spans x -8.77..-7.23, hinged at its west end; its front wall is at
+    // z 30. The character's box is 0.8 wide, so -8.37 has it brushing the jamb on the hinge side.
+    const struct Lane {
         const char* name;
-        float x;
-    } lanes[] = {{"the middle", -8.0f}, {"the west half", -8.2f}};
-    for (const auto& lane : lanes) {
+        float x;     // where the character sets off, across the doorway
+        float drift; // the thumb's sideways part (east positive) as it walks
+    } lanes[] = {
+        {"the east edge", -7.65f, 0},
+        {"the middle", -8.0f, 0},
+        {"the west half", -8.2f, 0},
+        {"hard against the hinge side", -8.36f, 0},
+        {"a diagonal from the west", -8.9f, 0.04f},
+        {"a diagonal from the east", -7.1f, -0.04f},
+    };
+    for (const Lane& lane : lanes) {
         for (const bool in : {true, false}) {
-            SCOPED_TRACE(std::string(in ? "walking in through " : "walking out through ") + lane.name);
+            SCOPED_TRACE(std::string(in ? "walking in along " : "walking out along ") + lane.name);
             widest = strayed = 0;
-            Walk(lane.x, in ? 28.0f : 32.5f, {{0, in ? -0.1f : 0.1f, 2.0}}, 5.0);
+            Walk(lane.x, in ? 28.0f : 32.5f, {{lane.drift, in ? -0.1f : 0.1f, 3.0}}, 5.0);
             const Vector3 at = character->transform().position();
             EXPECT_TRUE(in ? at.z > 32.0f : at.z < 28.0f) << "the character got through, to z " << at.z;
             EXPECT_GT(widest, 20) << "the character pushed it open";

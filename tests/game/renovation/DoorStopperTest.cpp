@@ -116,6 +116,26 @@ TEST_F(DoorStopperTest, PushedOpenAtRestByAnythingItIsDrivenBackShut) {
     EXPECT_FALSE(stopper->isHit);
 }
 
+TEST_F(DoorStopperTest, LeanedOnBesideTheHingeItGivesWayAndShutsOnceTheCharacterHasGone) {
+    // The character's square box around its feet, brushing the jamb on the hinge side: its
+    // corner meets the leaf where a push has almost no leverage.
+    walker->AddComponent<platform::BoxCollider>({.center = {0, 0.5f, 0}, .size = {0.8f, 2, 0.8f}});
+    walker->transform().SetPosition({-0.34f, 0.5f, -2});
+    for (int frame = 0; frame < 180 && walker->transform().position().z < 1.5f; ++frame) {
+        walkerBody->SetVelocity({0, 0, 3});
+        engine.Frame();
+    }
+    EXPECT_GT(walker->transform().position().z, 1.5f) << "the walker got through";
+    EXPECT_TRUE(stopper->isHit) << "not at rest while leaned on";
+
+    walkerBody->SetVelocity({0, 0, 0});
+    walker->transform().SetPosition({0.3f, 0.5f, 30});
+    for (int frame = 0; frame < 600; ++frame)
+        engine.Frame();
+    EXPECT_LE(std::abs(hinge->angle()), 1.0f) << "driven back shut once it had gone";
+    EXPECT_FALSE(stopper->isHit);
+}
+
 TEST(DoorStopperBump, OnlyThePlayerSwingsIt) {
     platform::Log::SetEcho(false);
     platform::Engine engine;
