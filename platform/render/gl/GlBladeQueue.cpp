@@ -66,44 +66,55 @@ void GlBladeQueue::Add(const GlBladeField& field, const GlBladeLook& look) {
     }
 }
 
+int GlBladeQueue::Variant(const GlBladeField& field, const GlBladeLook& look) noexcept {
+    const bool painted = look.mask && look.mask->ChannelSum(0) > 0;
+    return (field.flat ? 0 : kBladeCurved) | (painted ? kBladeMasked : 0);
+}
+
 int GlBladeQueue::Draw(const GlLighting& lighting, float time) {
     if (runs_.empty()) return 0;
 
     std::stable_sort(runs_.begin(), runs_.end(),
                      [](const Run& a, const Run& b) { return a.distance < b.distance; });
-    device_.UseBlades(viewProj_, lighting, time);
-    const GlBladeUniforms& u = device_.shaders().bladeUniforms();
     glDisable(GL_CULL_FACE); // a blade shows both its sides
     glActiveTexture(GL_TEXTURE0 + kUnitMask);
-    int blades = 0, lookNow = -1, flatLook = -1;
+    int blades = 0, lookNow = -1, variantNow = -1;
     const GlBladeField* fieldNow = nullptr;
+    const GlBladeField* litNow = nullptr;
     for (const Run& run : runs_) {
         const GlBladeLook& look = looks_[static_cast<std::size_t>(run.look)];
+        const GlBladeField& field = *run.field;
+        const int variant = Variant(field, look);
+        if (variant != variantNow) {
+            device_.UseBlades(viewProj_, lighting, time, variant);
+            variantNow = variant;
+            lookNow = -1;
+        }
+        const GlBladeUniforms& u = device_.shaders().bladeUniforms(variant);
         if (run.look != lookNow) {
             glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(look.model));
-            const glm::mat3 normalMatrix = GlDevice::NormalMatrix(look.model);
-            glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+            if (variant & kBladeCurved) {
+                const glm::mat3 normalMatrix = GlDevice::NormalMatrix(look.model);
+                glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+            }
             glUniform4f(u.color, look.color.r, look.color.g, look.color.b, look.color.a);
             glUniform1f(u.height, look.height);
-            glBindTexture(GL_TEXTURE_2D, look.maskTexture);
+            if (variant & kBladeMasked) glBindTexture(GL_TEXTURE_2D, look.maskTexture);
             lookNow = run.look;
+            litNow = nullptr;
         }
-        if (run.field != fieldNow || run.look != flatLook) {
-            const GlBladeField& field = *run.field;
-            glUniform1f(u.flat, field.flat ? 1.0f : 0.0f);
-            if (field.flat) {
-                const Vector3 up = glm::normalize(GlDevice::NormalMatrix(look.model) * field.normal);
-                const Vector3 shade = Shade(lighting, up);
-                glUniform3f(u.flatUp, up.x, up.y, up.z);
-                glUniform3f(u.flatShade, shade.x, shade.y, shade.z);
-            }
-            flatLook = run.look;
+        if (field.flat && litNow != &field) {
+            const Vector3 up = glm::normalize(GlDevice::NormalMatrix(look.model) * field.normal);
+            const Vector3 shade = Shade(lighting, up);
+            glUniform3f(u.flatUp, up.x, up.y, up.z);
+            glUniform3f(u.flatShade, shade.x, shade.y, shade.z);
+            litNow = &field;
         }
-        if (run.field != fieldNow) {
-            glBindVertexArray(run.field->vao);
-            fieldNow = run.field;
+        if (&field != fieldNow) {
+            glBindVertexArray(field.vao);
+            fieldNow = &field;
         }
-        glUniform1f(u.width, GlBladeFields::WidthAt(*run.field, run.level));
+        glUniform1f(u.width, GlBladeFields::WidthAt(field, run.level));
         glDrawElements(GL_TRIANGLES, run.count, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(static_cast<std::size_t>(run.first) * sizeof(unsigned)));
         device_.CountDraw();

@@ -43,6 +43,10 @@ public:
     /// filtering) are all painted to where no blade stands.
     [[nodiscard]] static bool PaintedOver(const GlBladeTile& tile, const Texture& mask) noexcept;
 
+    /// The blade program variant `field` drawn with `look` needs: lit per corner when its
+    /// surface is curved, cut by the mask once anything is painted on it.
+    [[nodiscard]] static int Variant(const GlBladeField& field, const GlBladeLook& look) noexcept;
+
 private:
     struct Run {
         const GlBladeField* field;

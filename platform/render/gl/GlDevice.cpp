@@ -65,9 +65,9 @@ void GlDevice::SetSurface(const GlSurfaceDraw& draw) {
     }
 }
 
-void GlDevice::UseBlades(const Matrix4& viewProj, const GlLighting& lighting, float time) {
-    const GlBladeUniforms& u = shaders_->bladeUniforms();
-    shaders_->blades().Use();
+void GlDevice::UseBlades(const Matrix4& viewProj, const GlLighting& lighting, float time, int variant) {
+    const GlBladeUniforms& u = shaders_->bladeUniforms(variant);
+    shaders_->blades(variant).Use();
     glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     SetLighting(u.lightDir, u.lightColor, u.lightCount, u.ambient, lighting);
     glUniform1f(u.time, time);

@@ -60,8 +60,9 @@ public:
     void UseSurface(const Matrix4& viewProj, const GlLighting& lighting);
     /// Sets the per-draw values of the surface program and binds its textures.
     void SetSurface(const GlSurfaceDraw& draw);
-    /// Makes the blade program current for a view of `viewProj` under `lighting`.
-    void UseBlades(const Matrix4& viewProj, const GlLighting& lighting, float time);
+    /// Makes blade program `variant` (kBladeCurved, kBladeMasked) current for a view of
+    /// `viewProj` under `lighting`.
+    void UseBlades(const Matrix4& viewProj, const GlLighting& lighting, float time, int variant);
 
     /// Counts a draw call of the frame.
     void CountDraw() noexcept { ++drawCalls_; }

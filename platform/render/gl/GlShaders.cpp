@@ -78,8 +78,12 @@ void main() {
 
 // One blade is five corners: two at the root, two part way up, the tip; the vertex buffer
 // holds each corner with its blade's root, the way its face turns and random numbers (see
-// GlBladeFields.h). The mask is the one texture read: the colour is the material's, and the
-// blades' sway is worked out here.
+// GlBladeFields.h). The colour is the material's and the sway is worked out here.
+//
+// A software rasteriser shades vertices on the thread that draws and runs both sides of every
+// branch, so what only some fields need is compiled in only for them: BLADE_CURVED lights each
+// corner by its own normal (a field on a curved surface; a flat one is lit once by the caller),
+// BLADE_MASKED reads the cover mask (a field with nothing painted yet stands whole).
 constexpr const char* kBladeVertex = R"(
 layout(location = 4) in vec3 aRoot;
 layout(location = 5) in vec2 aUV;
@@ -89,19 +93,23 @@ layout(location = 8) in vec3 aAcross;
 layout(location = 9) in vec2 aRandom;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
-uniform mat3 uNormalMatrix;
 uniform vec4 uColor;
+uniform float uHeight;
+uniform float uWidth;
+uniform float uTime;
+#ifdef BLADE_CURVED
+uniform mat3 uNormalMatrix;
 uniform vec3 uLightDir[4];
 uniform vec3 uLightColor[4];
 uniform int uLightCount;
 uniform vec3 uAmbient;
-uniform float uHeight;
-uniform float uWidth;
-uniform float uTime;
-uniform sampler2D uMask;
-uniform float uFlat;
+#else
 uniform vec3 uFlatUp;
 uniform vec3 uFlatShade;
+#endif
+#ifdef BLADE_MASKED
+uniform sampler2D uMask;
+#endif
 out vec4 vColor;
 void main() {
     int corner = int(aCorner + 0.5);
@@ -109,24 +117,27 @@ void main() {
     float side = corner == 4 ? 0.0 : (corner == 0 || corner == 2 ? -0.5 : 0.5);
     float taper = corner < 2 ? 1.0 : (corner < 4 ? 0.6 : 0.0);
 
+    float stand = 1.0;
+#ifdef BLADE_MASKED
     // Gone where the mask is painted; the soft edge leaves short stubble along a painted track.
     // The texel under the root, unfiltered: a mask texel is far smaller than a blade.
     ivec2 size = textureSize(uMask, 0);
     ivec2 texel = clamp(ivec2(aUV * vec2(size)), ivec2(0), size - 1);
-    float stand = 1.0 - smoothstep(0.3, 0.7, texelFetch(uMask, texel, 0).r);
+    stand = 1.0 - smoothstep(0.3, 0.7, texelFetch(uMask, texel, 0).r);
+#endif
 
     vec3 root = (uModel * vec4(aRoot, 1.0)).xyz;
-    // A field on a flat surface has one up and one light for all its blades, worked out once.
+#ifdef BLADE_CURVED
+    vec3 up = normalize(uNormalMatrix * aRootNormal);
+    vec3 shade = uAmbient;
+    for (int i = 0; i < 4; ++i) {
+        if (i >= uLightCount) break;
+        shade += uLightColor[i] * max(dot(up, -uLightDir[i]), 0.0);
+    }
+#else
     vec3 up = uFlatUp;
     vec3 shade = uFlatShade;
-    if (uFlat < 0.5) {
-        up = normalize(uNormalMatrix * aRootNormal);
-        shade = uAmbient;
-        for (int i = 0; i < 4; ++i) {
-            if (i >= uLightCount) break;
-            shade += uLightColor[i] * max(dot(up, -uLightDir[i]), 0.0);
-        }
-    }
+#endif
     vec3 across = normalize(mat3(uModel) * aAcross);
     vec3 lean = cross(up, across);
 
@@ -159,18 +170,31 @@ void BindSamplers(const GlProgram& program) {
 const char* GlShaders::SurfaceVertexSource() noexcept { return kSurfaceVertex; }
 const char* GlShaders::SurfaceFragmentSource() noexcept { return kSurfaceFragment; }
 const char* GlShaders::BladeVertexSource() noexcept { return kBladeVertex; }
+
+std::string GlShaders::BladeVertexSource(int variant) {
+    std::string source;
+    if (variant & kBladeCurved) source += "#define BLADE_CURVED\n";
+    if (variant & kBladeMasked) source += "#define BLADE_MASKED\n";
+    return source + kBladeVertex;
+}
 const char* GlShaders::BladeFragmentSource() noexcept { return kBladeFragment; }
 
 std::unique_ptr<GlShaders> GlShaders::Build(GlslDialect dialect) {
     auto surface = GlProgram::Build(
         {.name = "surface", .vertex = kSurfaceVertex, .fragment = kSurfaceFragment, .dialect = dialect});
-    auto blades = GlProgram::Build(
-        {.name = "blades", .vertex = kBladeVertex, .fragment = kBladeFragment, .dialect = dialect});
-    if (!surface || !blades) return nullptr;
+    BladePrograms blades;
+    for (int variant = 0; variant < kBladeVariants; ++variant) {
+        const std::string vertex = BladeVertexSource(variant);
+        auto& program = blades[static_cast<std::size_t>(variant)];
+        program = GlProgram::Build(
+            {.name = "blades", .vertex = vertex, .fragment = kBladeFragment, .dialect = dialect});
+        if (!program) return nullptr;
+    }
+    if (!surface) return nullptr;
     return std::unique_ptr<GlShaders>(new GlShaders(std::move(surface), std::move(blades)));
 }
 
-GlShaders::GlShaders(std::unique_ptr<GlProgram> surface, std::unique_ptr<GlProgram> blades)
+GlShaders::GlShaders(std::unique_ptr<GlProgram> surface, BladePrograms blades)
     : surface_(std::move(surface)), blades_(std::move(blades)) {
     const GlProgram& s = *surface_;
     su_ = {s.Location("uModel"),      s.Location("uViewProj"),   s.Location("uNormalMatrix"),
@@ -178,14 +202,16 @@ GlShaders::GlShaders(std::unique_ptr<GlProgram> surface, std::unique_ptr<GlProgr
            s.Location("uLightColor"), s.Location("uLightCount"), s.Location("uAmbient"),
            s.Location("uMaskColor"),  s.Location("uMaskMix"),    s.Location("uTextured"),
            s.Location("uInstanced")};
-    const GlProgram& b = *blades_;
-    bu_ = {b.Location("uModel"),      b.Location("uViewProj"), b.Location("uNormalMatrix"),
-           b.Location("uColor"),      b.Location("uLightDir"), b.Location("uLightColor"),
-           b.Location("uLightCount"), b.Location("uAmbient"),  b.Location("uHeight"),
-           b.Location("uWidth"),      b.Location("uTime"),     b.Location("uFlat"),
-           b.Location("uFlatUp"),     b.Location("uFlatShade")};
     BindSamplers(s);
-    BindSamplers(b);
+    for (std::size_t v = 0; v < blades_.size(); ++v) {
+        const GlProgram& b = *blades_[v];
+        bu_[v] = {b.Location("uModel"),      b.Location("uViewProj"), b.Location("uNormalMatrix"),
+                  b.Location("uColor"),      b.Location("uLightDir"), b.Location("uLightColor"),
+                  b.Location("uLightCount"), b.Location("uAmbient"),  b.Location("uHeight"),
+                  b.Location("uWidth"),      b.Location("uTime"),     b.Location("uFlatUp"),
+                  b.Location("uFlatShade")};
+        BindSamplers(b);
+    }
     glUseProgram(0);
 }
 

@@ -9,12 +9,15 @@
 //            a mask texture is painted (a lawn's mowed stripes).
 //   blades   blade fields: each blade a few triangles over a root scattered on a surface,
 //            from prebuilt buffers (GlBladeFields); a blade shrinks to nothing where its cover
-//            mask is painted.
+//            mask is painted. Four variants, by whether the field's surface is curved (lit per
+//            corner) and whether its mask is painted anywhere (read per corner).
 //
 // The material shaders of the render model ("Standard", "Unlit", "Transparent", "Sprite",
 // "Particles", "Blades", and any a content adds) map onto these two with uniform settings.
 
+#include <array>
 #include <memory>
+#include <string>
 
 #include "platform/render/gl/GlProgram.h"
 
@@ -53,8 +56,14 @@ struct GlSurfaceUniforms {
 
 struct GlBladeUniforms {
     int model, viewProj, normalMatrix, color, lightDir, lightColor, lightCount, ambient, height, width, time,
-        flat, flatUp, flatShade;
+        flatUp, flatShade;
 };
+
+/// Blade program variants, a bit each: lit per corner by the root's normal (otherwise by
+/// uFlatUp and uFlatShade, set once per field), and cut by the cover mask (otherwise whole).
+inline constexpr int kBladeCurved = 1;
+inline constexpr int kBladeMasked = 2;
+inline constexpr int kBladeVariants = 4;
 
 class GlShaders {
 public:
@@ -62,23 +71,30 @@ public:
     [[nodiscard]] static std::unique_ptr<GlShaders> Build(GlslDialect dialect);
 
     [[nodiscard]] const GlProgram& surface() const noexcept { return *surface_; }
-    [[nodiscard]] const GlProgram& blades() const noexcept { return *blades_; }
+    [[nodiscard]] const GlProgram& blades(int variant) const noexcept {
+        return *blades_[static_cast<std::size_t>(variant)];
+    }
     [[nodiscard]] const GlSurfaceUniforms& surfaceUniforms() const noexcept { return su_; }
-    [[nodiscard]] const GlBladeUniforms& bladeUniforms() const noexcept { return bu_; }
+    [[nodiscard]] const GlBladeUniforms& bladeUniforms(int variant) const noexcept {
+        return bu_[static_cast<std::size_t>(variant)];
+    }
 
     /// The sources as written (without the dialect header), for tests that compile them.
     [[nodiscard]] static const char* SurfaceVertexSource() noexcept;
     [[nodiscard]] static const char* SurfaceFragmentSource() noexcept;
     [[nodiscard]] static const char* BladeVertexSource() noexcept;
+    /// The blade vertex source with the defines of `variant` in front.
+    [[nodiscard]] static std::string BladeVertexSource(int variant);
     [[nodiscard]] static const char* BladeFragmentSource() noexcept;
 
 private:
-    GlShaders(std::unique_ptr<GlProgram> surface, std::unique_ptr<GlProgram> blades);
+    using BladePrograms = std::array<std::unique_ptr<GlProgram>, kBladeVariants>;
+    GlShaders(std::unique_ptr<GlProgram> surface, BladePrograms blades);
 
     std::unique_ptr<GlProgram> surface_;
-    std::unique_ptr<GlProgram> blades_;
+    BladePrograms blades_;
     GlSurfaceUniforms su_{};
-    GlBladeUniforms bu_{};
+    std::array<GlBladeUniforms, kBladeVariants> bu_{};
 };
 
 } // namespace platform
