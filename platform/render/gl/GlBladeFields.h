@@ -113,8 +113,8 @@ public:
     /// nearest (on a log scale) to the share the distance squared asks for (a tile's share of
     /// the screen), never under the last level's share. The width is the field's, widened by
     /// one over the square root of the share kept, so the surface still reads as covered.
-    static constexpr float kBentDistance = 10;
-    static constexpr float kFullDetailDistance = 16;
+    static constexpr float kBentDistance = 7;
+    static constexpr float kFullDetailDistance = 12;
     [[nodiscard]] static int LevelAt(float distance) noexcept;
     [[nodiscard]] static float WidthAt(const GlBladeField& field, int level) noexcept;
 
