@@ -46,9 +46,9 @@ struct BladeRoot {
 
 /// Levels of detail: the share of a tile's blades each keeps, and whether they keep their bend
 /// (three triangles a blade) or stand as one triangle from the root corners to the tip.
-inline constexpr int kBladeLevels = 4;
-inline constexpr std::array<float, kBladeLevels> kBladeLevelShare{1.0f, 1.0f, 0.5f, 0.25f};
-inline constexpr std::array<int, kBladeLevels> kBladeLevelIndices{9, 3, 3, 3}; // per blade
+inline constexpr int kBladeLevels = 5;
+inline constexpr std::array<float, kBladeLevels> kBladeLevelShare{1.0f, 1.0f, 0.5f, 0.25f, 0.125f};
+inline constexpr std::array<int, kBladeLevels> kBladeLevelIndices{9, 3, 3, 3, 3}; // per blade
 
 struct GlBladeTile {
     /// Local box around the roots (blade height not included).

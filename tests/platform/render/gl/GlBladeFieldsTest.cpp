@@ -66,7 +66,8 @@ TEST(GlBladeFieldsThinning, FarTilesKeepAnEvenShareOfTheirBladesWider) {
         {near * 1.15f, 1, 0.05f},                        // asks for 0.76: nearer all than half
         {near * 1.3f, 2, 0.0707f},                       // 0.59: half of them, each √2 as wide
         {near * 1.8f, 3, 0.1f},                          // 0.31: a quarter, twice as wide
-        {near * 10, 3, 0.1f},                            // never fewer
+        {near * 2.6f, 4, 0.1414f},                       // 0.15: an eighth, √8 as wide
+        {near * 10, 4, 0.1414f},                         // never fewer
     };
     for (const auto& c : cases) {
         const int level = GlBladeFields::LevelAt(c.distance);
