@@ -12,6 +12,10 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/PrimitiveMesh.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/RenderSettings.h"
@@ -144,6 +148,50 @@ TEST_P(GlSmoke, AFullyCutPatchSendsNoBlades) {
     Shoot(1);
     EXPECT_EQ(renderer->lastFrame().blades, 0);
     EXPECT_LT(renderer->lastFrame().drawCalls, standing.drawCalls) << "not even an empty draw";
+}
+
+TEST_P(GlSmoke, AMaskNothingIsPaintedOnLetsEveryBladeStandUntilItsFirstStroke) {
+    ASSERT_TRUE(Start());
+    // Nothing painted: the field is drawn without reading its mask, the stripe grown back over.
+    scene.mask->Fill(Color::Clear());
+    const gltest::Png whole = Shoot(1);
+    const int standing = renderer->lastFrame().blades;
+    const auto [sx, sy] = PixelOf(scene.stripe);
+    const auto [gx, gy] = PixelOf(scene.grass);
+    EXPECT_LT(gltest::Difference(whole.Mean(sx, sy, 3), whole.Mean(gx, gy, 3)), 0.15f)
+        << "blades stand in the stripe too";
+    // The first stroke cuts at once, and only where it lies.
+    for (int y = 0; y < 128; ++y) {
+        for (int x = 51; x <= 76; ++x)
+            scene.mask->SetPixel(x, y, Color::White());
+    }
+    const gltest::Png cut = Shoot(1);
+    EXPECT_GT(gltest::Difference(cut.Mean(sx, sy, 3), cut.Mean(gx, gy, 3)), 0.25f) << "the stripe is mowed";
+    EXPECT_LT(gltest::Difference(cut.Mean(gx, gy, 3), whole.Mean(gx, gy, 3)), 0.1f)
+        << "the rest still stands";
+    EXPECT_EQ(renderer->lastFrame().blades, standing) << "a partly cut tile is still sent whole";
+}
+
+TEST_P(GlSmoke, BladesOnABallStandOutOfItAndAreLitByTheirOwnSlope) {
+    ASSERT_TRUE(Start());
+    const Vector3 centre{-2.5f, 1.2f, 6};
+    SceneObject& ball = SceneObject::Create("Ball");
+    ball.transform().SetPosition(centre);
+    ball.AddComponent<MeshFilter>(PrimitiveMesh::Sphere(8, 12, 1));
+    auto tufts = Material::Create({.name = "Tufts", .shader = "Blades"});
+    tufts->SetFloat("_BladeHeight", 0.4f);
+    ball.AddComponent<MeshRenderer>(tufts);
+    const gltest::Png png = Shoot(1);
+    // Just above the ball's top on screen, where the ground behind it would show.
+    const auto [tx, ty] = PixelOf(centre + Vector3{0, 1.15f, 0});
+    const Color above = png.Mean(tx, ty, 1);
+    EXPECT_GT(above.g, above.r + 0.1f) << "blades over the ball's outline";
+    // The sun is high and to the right: blades on the ball's upper right are lit more than those
+    // on its lower left, which a field lit once for all its blades would not show.
+    const auto [ux, uy] = PixelOf(centre + Vector3{0.5f, 0.6f, -0.6f});
+    const auto [wx, wy] = PixelOf(centre + Vector3{-0.6f, -0.3f, -0.7f});
+    const Color top = png.Mean(ux, uy, 6), side = png.Mean(wx, wy, 6);
+    EXPECT_GT(top.g, side.g + 0.15f) << "each blade lit by the slope it stands on";
 }
 
 TEST_P(GlSmoke, AModelScaledToNothingCostsNoDraw) {
