@@ -114,7 +114,7 @@ public:
     /// the screen), never under the last level's share. The width is the field's, widened by
     /// one over the square root of the share kept, so the surface still reads as covered.
     static constexpr float kBentDistance = 7;
-    static constexpr float kFullDetailDistance = 12;
+    static constexpr float kFullDetailDistance = 14;
     [[nodiscard]] static int LevelAt(float distance) noexcept;
     [[nodiscard]] static float WidthAt(const GlBladeField& field, int level) noexcept;
 
