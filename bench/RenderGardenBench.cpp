@@ -40,6 +40,16 @@
 //   HeadlessMowing  84.0 → 71.0 µs a frame, render share 8.8 % → 3.1 %
 // Instructions (callgrind over the headless walk-and-mow scenario, 786 frames, loads left out):
 // rendering 21.9k → 5.4k a frame of 411k → 350k.
+//
+// Then the blade fields alone: programs compiled for what a field needs (a flat bed is lit once,
+// a mask with nothing painted on it is not read), every blade standing out to 14 units but bent
+// only within 7, and far tiles thinned on to an eighth. LP_NUM_THREADS=4, each view in a process
+// of its own, the code before and after in turn, medians of 3, two rounds, under a load of 17 to
+// 39 on 15 cores (wall-clock FPS is noise at that load; the CPU column is the drawing thread's):
+//   Gate     drawing thread 16.2, 16.4 → 9.6, 8.8 ms a frame; cpu_ms 65, 66 → 57, 52;
+//            21.6k → 15.0k blades
+//   Mowing   drawing thread 15.0, 15.4 → 10.7, 9.1 ms; cpu_ms 59, 61 → 57, 49; 21.9k → 19.3k blades
+//   AllCut   unchanged (6.0, 6.1 → 6.1, 6.3 ms; no blades either way)
 #include <benchmark/benchmark.h>
 
 #include <chrono>
