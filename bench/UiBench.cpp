@@ -27,6 +27,7 @@
 #include "platform/render/gl/GlFramebuffer.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/GlUiPass.h"
+#include "platform/render/gl/GlUiProgram.h"
 #include "platform/render/gl/TextRasterizer.h"
 #include "platform/render/gl/detail/Gl.h"
 #include "platform/ui/UI.h"
@@ -103,7 +104,7 @@ void BM_UiPassAlone(benchmark::State& state) {
         engine.Start(0);
         uibench::MoneyCounter& counter = uibench::BuildSyntheticHud();
         GlDevice device(GlShaders::Build(GlslDialect::Glsl330));
-        GlUiPass ui(device, TextRasterizer::kDefaultFont);
+        GlUiPass ui(device, GlUiProgram::Build(GlslDialect::Glsl330), TextRasterizer::kDefaultFont);
         GlFramebuffer frame;
         frame.Resize(540, 960);
         frame.Bind();

@@ -12,6 +12,7 @@
 #include "platform/render/gl/GlFramebuffer.h"
 #include "platform/render/gl/GlScenePass.h"
 #include "platform/render/gl/GlUiPass.h"
+#include "platform/render/gl/GlUiProgram.h"
 #include "platform/render/gl/Screenshot.h"
 #include "platform/render/gl/detail/Gl.h"
 
@@ -19,18 +20,19 @@ namespace platform {
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(GlRendererDef def) {
     auto shaders = GlShaders::Build(def.dialect);
-    if (!shaders) {
+    auto ui = GlUiProgram::Build(def.dialect);
+    if (!shaders || !ui) {
         Log::Error("the OpenGL back end could not build its shaders");
         return nullptr;
     }
     return std::unique_ptr<GlRenderer>(
-        new GlRenderer(std::move(def), std::make_unique<GlDevice>(std::move(shaders))));
+        new GlRenderer(std::move(def), std::make_unique<GlDevice>(std::move(shaders)), std::move(ui)));
 }
 
-GlRenderer::GlRenderer(GlRendererDef def, std::unique_ptr<GlDevice> device)
+GlRenderer::GlRenderer(GlRendererDef def, std::unique_ptr<GlDevice> device, std::unique_ptr<GlUiProgram> ui)
     : def_(std::move(def)), device_(std::move(device)), scene_(std::make_unique<GlScenePass>(*device_)),
-      ui_(std::make_unique<GlUiPass>(*device_, def_.font)), frame_(std::make_unique<GlFramebuffer>()),
-      direct_(def_.present && !def_.keepFrame) {}
+      ui_(std::make_unique<GlUiPass>(*device_, std::move(ui), def_.font)),
+      frame_(std::make_unique<GlFramebuffer>()), direct_(def_.present && !def_.keepFrame) {}
 
 GlRenderer::~GlRenderer() = default;
 

@@ -40,6 +40,7 @@ class GlDevice;
 class GlFramebuffer;
 class GlScenePass;
 class GlUiPass;
+class GlUiProgram;
 
 struct GlRendererDef {
     GlslDialect dialect = GlslDialect::Glsl330;
@@ -81,7 +82,7 @@ public:
     bool SaveScreenshot(const std::filesystem::path& file) const;
 
 private:
-    GlRenderer(GlRendererDef def, std::unique_ptr<GlDevice> device);
+    GlRenderer(GlRendererDef def, std::unique_ptr<GlDevice> device, std::unique_ptr<GlUiProgram> ui);
     void DrawIntoTexture(const RenderView& view);
     /// Draws into the full-size frame from now on: the kept frame, or the window's buffer.
     void BindFrame() const;

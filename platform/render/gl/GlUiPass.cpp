@@ -11,6 +11,7 @@
 #include "platform/render/RenderBackend.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/gl/GlDevice.h"
+#include "platform/render/gl/GlUiProgram.h"
 #include "platform/render/gl/detail/Gl.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -65,8 +66,10 @@ constexpr std::uint64_t kIdleFrames = 180;
 
 } // namespace
 
-GlUiPass::GlUiPass(GlDevice& device, std::filesystem::path font, bool packSprites)
-    : device_(device), rasterizer_(std::move(font)), packSprites_(packSprites) {}
+GlUiPass::GlUiPass(GlDevice& device, std::unique_ptr<GlUiProgram> program, std::filesystem::path font,
+                   bool packSprites)
+    : device_(device), program_(std::move(program)), rasterizer_(std::move(font)), packSprites_(packSprites) {
+}
 
 GlUiPass::~GlUiPass() = default;
 
@@ -88,7 +91,7 @@ void GlUiPass::DrawWorld(const RenderView& view) {
                 glDisable(GL_CULL_FACE);
                 glEnable(GL_BLEND);
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-                device_.UseSurface(view.projection * view.view, GlLighting{});
+                program_->Use(view.projection * view.view);
                 begun = true;
             }
             AddGraphic(*graphic, true);
@@ -122,7 +125,7 @@ void GlUiPass::Draw(int width, int height) {
     // Screen pixels from the top left, as the canvas reports its corners.
     const Matrix4 pixels =
         glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f, -1.0f, 1.0f);
-    device_.UseSurface(pixels, GlLighting{});
+    program_->Use(pixels);
     batchTexture_.reset();
     for (const Graphic* graphic : graphics)
         AddGraphic(*graphic, false);
@@ -241,7 +244,7 @@ void GlUiPass::Emit(const std::shared_ptr<const Texture>& texture, const std::ve
 void GlUiPass::Flush() {
     if (batch_.empty()) return;
     GlTextureCache& textures = device_.textures();
-    device_.SetSurface({.mainTexture = textures.Get(batchTexture_, textures.white())});
+    program_->BindTexture(textures.Get(batchTexture_, textures.white()));
     device_.stream().DrawTriangles(batch_);
     device_.CountDraw();
     batch_.clear();

@@ -7,6 +7,7 @@
 // layout is kept while the text is drawn unchanged; a new text rasterises only glyphs the atlas
 // lacks). Neighbours that share a texture go to GL as one draw: plain images, texts and small
 // sprites all sample the rasterizer's atlas (sprites too big for it keep their own texture).
+// Everything is drawn with the UI's own short program (GlUiProgram), not the scene's.
 //
 // World canvases (Canvas.h) are drawn by DrawWorld inside each camera's view, after the scene
 // and against its depth, with the same shapes placed at the elements' world corners.
@@ -26,6 +27,7 @@
 namespace platform {
 
 class GlDevice;
+class GlUiProgram;
 class Graphic;
 class Image;
 struct RenderView;
@@ -35,9 +37,11 @@ class Texture2D;
 
 class GlUiPass {
 public:
-    /// `packSprites` false keeps every sprite in its own texture (the atlas then holds glyphs
-    /// only): for comparing the two ways, and for looking at a sprite on its own.
-    GlUiPass(GlDevice& device, std::filesystem::path font, bool packSprites = true);
+    /// Draws with `program` (GlUiProgram::Build). `packSprites` false keeps every sprite in its
+    /// own texture (the atlas then holds glyphs only): for comparing the two ways, and for
+    /// looking at a sprite on its own.
+    GlUiPass(GlDevice& device, std::unique_ptr<GlUiProgram> program, std::filesystem::path font,
+             bool packSprites = true);
     ~GlUiPass();
     GlUiPass(const GlUiPass&) = delete;
     GlUiPass& operator=(const GlUiPass&) = delete;
@@ -67,6 +71,7 @@ private:
     [[nodiscard]] const TextLayout* LaidOut(const Text& text, int pixelSize, int wrapWidth);
 
     GlDevice& device_;
+    std::unique_ptr<GlUiProgram> program_;
     TextRasterizer rasterizer_;
     std::unordered_map<std::string, TextEntry> texts_;
     std::string key_;

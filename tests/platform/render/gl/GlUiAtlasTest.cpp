@@ -16,6 +16,7 @@
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/GlShaders.h"
 #include "platform/render/gl/GlUiPass.h"
+#include "platform/render/gl/GlUiProgram.h"
 #include "platform/render/gl/detail/Gl.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -89,8 +90,11 @@ protected:
             .AddComponent<Text>({.text = "600", .fontSize = 64, .color = kYellow});
         engine->Frame();
         device = std::make_unique<GlDevice>(GlShaders::Build(GlRendererDef{}.dialect));
-        packed = std::make_unique<GlUiPass>(*device, TextRasterizer::kDefaultFont);
-        own = std::make_unique<GlUiPass>(*device, TextRasterizer::kDefaultFont, false);
+        const GlslDialect dialect = GlRendererDef{}.dialect;
+        packed =
+            std::make_unique<GlUiPass>(*device, GlUiProgram::Build(dialect), TextRasterizer::kDefaultFont);
+        own = std::make_unique<GlUiPass>(*device, GlUiProgram::Build(dialect), TextRasterizer::kDefaultFont,
+                                         false);
     }
     void TearDown() override {
         packed.reset();
