@@ -31,6 +31,12 @@ struct Quad {
     [[nodiscard]] Vector3 At(float u, float v) const {
         return corners[0] + (corners[3] - corners[0]) * u + (corners[1] - corners[0]) * v;
     }
+    // Scaled to nothing along a side (a panel waiting to pop in, a hidden sheet's rows): it
+    // covers no pixel, so it costs neither a layout nor vertices.
+    [[nodiscard]] bool Flat() const {
+        const Vector3 across = corners[3] - corners[0], upward = corners[1] - corners[0];
+        return glm::dot(across, across) < 1e-10f || glm::dot(upward, upward) < 1e-10f;
+    }
 };
 
 Quad ScreenQuad(const UIRect& rect) {
@@ -105,10 +111,12 @@ void GlUiPass::DrawWorld(const RenderView& view) {
 }
 
 void GlUiPass::AddGraphic(const Graphic& graphic, bool world) {
+    const Quad quad = world ? WorldQuad(*graphic.rect()) : ScreenQuad(*graphic.rect());
+    if (quad.Flat()) return;
     if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
-        AddImage(*image, (world ? WorldQuad(*image->rect()) : ScreenQuad(*image->rect())).corners);
+        AddImage(*image, quad.corners);
     } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
-        AddText(*text, world);
+        AddText(*text, quad.corners, world);
     }
 }
 
@@ -185,7 +193,8 @@ const TextLayout* GlUiPass::LaidOut(const Text& text, int pixelSize, int wrapWid
     return found->second.layout.empty() ? nullptr : &found->second.layout;
 }
 
-void GlUiPass::AddText(const Text& text, bool world) {
+void GlUiPass::AddText(const Text& text, const std::array<Vector3, 4>& corners, bool world) {
+    const Quad quad{corners};
     const Color color = text.drawColor();
     if (color.a <= 0 || text.text().empty()) return;
     const UIRect* rect = text.rect();
@@ -209,7 +218,6 @@ void GlUiPass::AddText(const Text& text, bool world) {
     const Vector2 place = PlacementOf(text.alignment());
     const Vector2 lo = (Vector2{1, 1} - share) * place;
     const Vector2 hi = lo + share;
-    const Quad quad = world ? WorldQuad(*rect) : ScreenQuad(*rect);
     // The block the glyphs are placed in.
     Quad block{{quad.At(lo.x, lo.y), quad.At(lo.x, hi.y), quad.At(hi.x, hi.y), quad.At(hi.x, lo.y)}};
     // Unturned and unscaled on screen (the usual case): whole pixels keep the glyphs sharp.

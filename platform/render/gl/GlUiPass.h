@@ -62,7 +62,8 @@ private:
     void AddGraphic(const Graphic& graphic, bool world);
     /// `corners`: bottom left, top left, top right, bottom right, in the space drawn in.
     void AddImage(const Image& image, const std::array<Vector3, 4>& corners);
-    void AddText(const Text& text, bool world);
+    /// `corners`: the text's rectangle, as for AddImage.
+    void AddText(const Text& text, const std::array<Vector3, 4>& corners, bool world);
     /// Null `texture`: untextured. The texture is looked up (and uploaded) only at the flush, so
     /// an atlas that gains glyphs and sprites over a batch goes to GL once.
     void Emit(const std::shared_ptr<const Texture>& texture, const std::vector<GlVertex>& triangles);

@@ -71,3 +71,19 @@ TEST_F(GlUiText, TextTallerThanTheAtlasTakesIsMagnified) {
     EXPECT_GT(ink, 5000) << "the digit is drawn";
     EXPECT_GT(bottom - top, 200) << "at its size: a 320 px line holds a digit about 230 px tall";
 }
+
+TEST_F(GlUiText, ATextScaledToNothingIsNeitherLaidOutNorDrawn) {
+    if (!engine) return;
+    engine->Frame();
+    const int shown = renderer->lastFrame().drawCalls;
+    // A panel's caption waiting to pop in: glyphs the atlas has never held.
+    money->SetText("WXYZ");
+    money->transform().SetLocalScale({0, 1, 1});
+    const std::uint64_t before = TextRasterizer::rasterizationCount();
+    engine->Frame();
+    EXPECT_EQ(TextRasterizer::rasterizationCount(), before);
+    money->transform().SetLocalScale({1, 1, 1});
+    engine->Frame();
+    EXPECT_GT(TextRasterizer::rasterizationCount(), before) << "shown again, it is laid out";
+    EXPECT_EQ(renderer->lastFrame().drawCalls, shown);
+}
