@@ -133,6 +133,9 @@ void GlRenderer::DrawIntoTexture(const RenderView& view) {
 }
 
 void GlRenderer::EndFrame() {
+    // The stretch below waits for the rasteriser to finish the 3D views; the UI's geometry is
+    // worked out on this thread meanwhile.
+    ui_->Prepare();
     if (scaled_ && screenCleared_) {
         if (direct_) {
             sceneFrame_->StretchToScreen(width_, height_);

@@ -5,6 +5,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/geometric.hpp>
 #include <optional>
+#include <span>
 
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
@@ -82,29 +83,26 @@ GlUiPass::~GlUiPass() = default;
 void GlUiPass::DrawWorld(const RenderView& view) {
     const std::vector<Canvas*>& canvases = Canvas::WorldCanvases();
     if (canvases.empty() || !view.camera) return;
-    bool begun = false;
-    batchTexture_.reset();
+    collecting_ = &world_;
+    world_.Clear();
     for (const Canvas* canvas : canvases) {
         const int layer = canvas->object().layer();
         if (layer < 0 || layer >= 32 || !(view.camera->cullingMask >> layer & 1u)) continue;
-        for (const Graphic* graphic : UI::DrawList(*canvas)) {
-            if (!begun) {
-                rasterizer_.PrepareAtlas();
-                // Inside the scene: hidden behind what stands in front, without hiding anything
-                // itself (rings are flat and see-through at their edges).
-                glEnable(GL_DEPTH_TEST);
-                glDepthMask(GL_FALSE);
-                glDisable(GL_CULL_FACE);
-                glEnable(GL_BLEND);
-                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-                program_->Use(view.projection * view.view);
-                begun = true;
-            }
+        const std::vector<Graphic*> graphics = UI::DrawList(*canvas);
+        if (!graphics.empty()) rasterizer_.PrepareAtlas();
+        for (const Graphic* graphic : graphics)
             AddGraphic(*graphic, true);
-        }
     }
-    Flush();
-    if (!begun) return;
+    if (world_.runs.empty()) return;
+    // Inside the scene: hidden behind what stands in front, without hiding anything itself
+    // (rings are flat and see-through at their edges).
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program_->Use(view.projection * view.view);
+    Submit(world_);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
@@ -120,11 +118,22 @@ void GlUiPass::AddGraphic(const Graphic& graphic, bool world) {
     }
 }
 
-void GlUiPass::Draw(int width, int height) {
+void GlUiPass::Prepare() {
     ++frame_;
+    prepared_ = true;
+    collecting_ = &screen_;
+    screen_.Clear();
     const std::vector<Graphic*> graphics = UI::DrawList();
     if (graphics.empty()) return;
     rasterizer_.PrepareAtlas();
+    for (const Graphic* graphic : graphics)
+        AddGraphic(*graphic, false);
+}
+
+void GlUiPass::Draw(int width, int height) {
+    if (!prepared_) Prepare();
+    prepared_ = false;
+    if (screen_.runs.empty()) return;
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -134,10 +143,7 @@ void GlUiPass::Draw(int width, int height) {
     const Matrix4 pixels =
         glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f, -1.0f, 1.0f);
     program_->Use(pixels);
-    batchTexture_.reset();
-    for (const Graphic* graphic : graphics)
-        AddGraphic(*graphic, false);
-    Flush();
+    Submit(screen_);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
 }
@@ -244,18 +250,22 @@ void GlUiPass::AddText(const Text& text, const std::array<Vector3, 4>& corners, 
 }
 
 void GlUiPass::Emit(const std::shared_ptr<const Texture>& texture, const std::vector<GlVertex>& triangles) {
-    if (texture != batchTexture_) Flush();
-    batchTexture_ = texture;
-    batch_.insert(batch_.end(), triangles.begin(), triangles.end());
+    if (triangles.empty()) return;
+    Batches& into = *collecting_;
+    if (into.runs.empty() || into.runs.back().texture != texture)
+        into.runs.push_back({texture, into.vertices.size(), 0});
+    into.vertices.insert(into.vertices.end(), triangles.begin(), triangles.end());
+    into.runs.back().count += triangles.size();
 }
 
-void GlUiPass::Flush() {
-    if (batch_.empty()) return;
+void GlUiPass::Submit(Batches& batches) {
     GlTextureCache& textures = device_.textures();
-    program_->BindTexture(textures.Get(batchTexture_, textures.white()));
-    device_.stream().DrawTriangles(batch_);
-    device_.CountDraw();
-    batch_.clear();
+    for (const Run& run : batches.runs) {
+        program_->BindTexture(textures.Get(run.texture, textures.white()));
+        device_.stream().DrawTriangles(std::span(batches.vertices).subspan(run.first, run.count));
+        device_.CountDraw();
+    }
+    batches.Clear();
 }
 
 void GlUiPass::Sweep() {

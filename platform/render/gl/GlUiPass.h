@@ -46,7 +46,12 @@ public:
     GlUiPass(const GlUiPass&) = delete;
     GlUiPass& operator=(const GlUiPass&) = delete;
 
-    /// Draws every screen canvas over the bound framebuffer of `width` × `height` pixels.
+    /// Works out the shapes and texts of the screen canvases for the next Draw, without a GL
+    /// call: done while the rasteriser is still busy with the 3D views (before they are
+    /// stretched over the window), the two overlap. Draw does it itself when it was not called.
+    void Prepare();
+    /// Draws every screen canvas over the bound framebuffer of `width` × `height` pixels, as
+    /// Prepare found them.
     void Draw(int width, int height);
     /// Draws the world canvases that `view`'s camera sees into the bound framebuffer, after the
     /// scene pass drew that view (its depth is still there).
@@ -64,10 +69,25 @@ private:
     void AddImage(const Image& image, const std::array<Vector3, 4>& corners);
     /// `corners`: the text's rectangle, as for AddImage.
     void AddText(const Text& text, const std::array<Vector3, 4>& corners, bool world);
-    /// Null `texture`: untextured. The texture is looked up (and uploaded) only at the flush, so
-    /// an atlas that gains glyphs and sprites over a batch goes to GL once.
+    // Neighbours that sample one texture: one draw.
+    struct Run {
+        std::shared_ptr<const Texture> texture;
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+    struct Batches {
+        std::vector<GlVertex> vertices;
+        std::vector<Run> runs;
+        void Clear() {
+            vertices.clear();
+            runs.clear();
+        }
+    };
+    /// Null `texture`: untextured. Textures are looked up (and uploaded) only when the runs are
+    /// submitted, so an atlas that gains glyphs and sprites over a frame goes to GL once.
     void Emit(const std::shared_ptr<const Texture>& texture, const std::vector<GlVertex>& triangles);
-    void Flush();
+    /// Draws `batches`' runs with the program in use and empties them.
+    void Submit(Batches& batches);
     /// The text's glyphs at that size and width; null when nothing shows. Valid until the next call.
     [[nodiscard]] const TextLayout* LaidOut(const Text& text, int pixelSize, int wrapWidth);
 
@@ -76,9 +96,11 @@ private:
     TextRasterizer rasterizer_;
     std::unordered_map<std::string, TextEntry> texts_;
     std::string key_;
-    std::vector<GlVertex> batch_;
+    Batches screen_;
+    Batches world_;
+    Batches* collecting_ = &screen_;
+    bool prepared_ = false;
     std::vector<GlVertex> shape_;
-    std::shared_ptr<const Texture> batchTexture_;
     bool packSprites_ = true;
     std::uint64_t frame_ = 0;
 };
