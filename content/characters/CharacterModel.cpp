@@ -231,8 +231,9 @@ SceneObject& BuildCharacterVariant(Transform& holder, int level) {
     auto& stack = body.AddChild("StackPoint");
     stack.transform().SetLocalPosition({0, 1.1f, -0.42f});
     Part(PrimitiveType::Cube, "Torso", look.shirt, body.transform(), {0, 1.22f, 0}, {0.62f, 0.66f, 0.40f});
-    Part(PrimitiveType::Cube, "Bib", look.overalls, body.transform(), {0, 1.02f, 0.01f},
-         {0.64f, 0.3f, 0.42f});
+    // The bib stands proud of the torso on every side: a face shared with the torso's back
+    // flickers in stripes from the camera behind the character.
+    Part(PrimitiveType::Cube, "Bib", look.overalls, body.transform(), {0, 1.02f, 0}, {0.64f, 0.3f, 0.42f});
     Part(PrimitiveType::Sphere, "Head", kSkin, body.transform(), {0, 1.82f, 0}, Vector3(0.5f));
     Limb("ArmLeft", body.transform(), {-0.42f, 1.5f, 0}, {0.17f, 0.56f, 0.17f}, look.shirt, kSkin, 0.17f);
     Limb("ArmRight", body.transform(), {0.42f, 1.5f, 0}, {0.17f, 0.56f, 0.17f}, look.shirt, kSkin, 0.17f);
