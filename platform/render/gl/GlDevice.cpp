@@ -32,32 +32,49 @@ glm::mat3 GlDevice::NormalMatrix(const Matrix4& model) {
     return glm::transpose(glm::inverse(glm::mat3(model)));
 }
 
+unsigned GlDevice::SurfaceVariant(const GlSurfaceDraw& draw) const noexcept {
+    unsigned variant = 0;
+    if (draw.instanced) variant |= kSurfaceInstanced;
+    if (draw.lit) variant |= kSurfaceLit;
+    // No texture, or the white stand-in for none: the colour alone, without a texture read.
+    if (draw.mainTexture && draw.mainTexture != textures_.white()) variant |= kSurfaceTextured;
+    if (draw.maskMix > 0) variant |= kSurfaceMasked;
+    return variant;
+}
+
 void GlDevice::UseSurface(const Matrix4& viewProj, const GlLighting& lighting) {
-    const GlSurfaceUniforms& u = shaders_->surfaceUniforms();
-    shaders_->surface().Use();
-    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    SetLighting(u.lightDir, u.lightColor, u.lightCount, u.ambient, lighting);
+    surfaceView_ = viewProj;
+    surfaceLighting_ = lighting;
+    // Each variant takes the view when it is first used under it; another program may be
+    // current now, so the next draw makes its own current again.
+    ++surfaceViewSerial_;
+    surfaceNow_ = kGlSurfaceVariants;
 }
 
 void GlDevice::SetSurface(const GlSurfaceDraw& draw) {
-    const GlSurfaceUniforms& u = shaders_->surfaceUniforms();
-    glUniform1i(u.instanced, draw.instanced ? 1 : 0);
+    const unsigned variant = SurfaceVariant(draw);
+    const GlSurfaceUniforms& u = shaders_->surfaceUniforms(variant);
+    if (variant != surfaceNow_) {
+        shaders_->surface(variant).Use();
+        surfaceNow_ = variant;
+        if (surfaceSerials_[variant] != surfaceViewSerial_) {
+            surfaceSerials_[variant] = surfaceViewSerial_;
+            glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(surfaceView_));
+            if (draw.lit) SetLighting(u.lightDir, u.lightColor, u.lightCount, u.ambient, surfaceLighting_);
+        }
+    }
     if (!draw.instanced) {
         glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(draw.model));
         if (draw.lit)
             glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(NormalMatrix(draw.model)));
     }
     glUniform4f(u.color, draw.color.r, draw.color.g, draw.color.b, draw.color.a);
-    glUniform1i(u.lit, draw.lit ? 1 : 0);
-    glUniform1f(u.maskMix, draw.maskMix);
-    // No texture, or the white stand-in for none: the colour alone, without a texture read.
-    const bool textured = draw.mainTexture && draw.mainTexture != textures_.white();
-    glUniform1i(u.textured, textured ? 1 : 0);
-    if (textured) {
+    if (variant & kSurfaceTextured) {
         glActiveTexture(GL_TEXTURE0 + kUnitMain);
         glBindTexture(GL_TEXTURE_2D, draw.mainTexture);
     }
-    if (draw.maskMix > 0) {
+    if (variant & kSurfaceMasked) {
+        glUniform1f(u.maskMix, draw.maskMix);
         glUniform4f(u.maskColor, draw.maskColor.r, draw.maskColor.g, draw.maskColor.b, draw.maskColor.a);
         glActiveTexture(GL_TEXTURE0 + kUnitMask);
         glBindTexture(GL_TEXTURE_2D, draw.mask ? draw.mask : textures_.black());

@@ -3,6 +3,8 @@
 // meshes, textures and blade fields, the stream for per-frame geometry — and the draw-call
 // count of the frame. It lives in one GL context and must go before the context does.
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -56,10 +58,13 @@ public:
     [[nodiscard]] GlBladeFields& bladeFields() noexcept { return bladeFields_; }
     [[nodiscard]] GlStream& stream() noexcept { return stream_; }
 
-    /// Makes the surface program current for a view of `viewProj` under `lighting`.
+    /// Starts drawing with the surface programs, for a view of `viewProj` under `lighting`.
     void UseSurface(const Matrix4& viewProj, const GlLighting& lighting);
-    /// Sets the per-draw values of the surface program and binds its textures.
+    /// Makes the surface variant `draw` needs current, sets its per-draw values and binds its
+    /// textures; valid after UseSurface until another program is used.
     void SetSurface(const GlSurfaceDraw& draw);
+    /// The surface variant (kSurface* bits) that draws `draw`.
+    [[nodiscard]] unsigned SurfaceVariant(const GlSurfaceDraw& draw) const noexcept;
     /// Makes blade program `variant` (kBladeCurved, kBladeMasked) current for a view of
     /// `viewProj` under `lighting`.
     void UseBlades(const Matrix4& viewProj, const GlLighting& lighting, float time, int variant);
@@ -84,6 +89,12 @@ private:
     GlMeshCache meshes_;
     GlBladeFields bladeFields_;
     GlStream stream_;
+    // The view the surface variants draw under, and which of them have been given it.
+    Matrix4 surfaceView_{1.0f};
+    GlLighting surfaceLighting_;
+    std::uint64_t surfaceViewSerial_ = 0;
+    std::array<std::uint64_t, kGlSurfaceVariants> surfaceSerials_{};
+    unsigned surfaceNow_ = kGlSurfaceVariants;
     int drawCalls_ = 0;
     int blades_ = 0;
     bool software_ = false;

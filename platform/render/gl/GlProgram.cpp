@@ -41,7 +41,7 @@ std::string ProgramLog(GLuint program) {
 }
 
 GLuint Compile(const GlProgramDef& def, GLenum stage, std::string_view body) {
-    const std::string header = GlProgram::Header(def.dialect);
+    const std::string header = GlProgram::Header(def.dialect, def.defines);
     const char* parts[] = {header.c_str(), body.data()};
     const GLint lengths[] = {static_cast<GLint>(header.size()), static_cast<GLint>(body.size())};
     const GLuint shader = glCreateShader(stage);
@@ -59,10 +59,12 @@ GLuint Compile(const GlProgramDef& def, GLenum stage, std::string_view body) {
 
 } // namespace
 
-std::string GlProgram::Header(GlslDialect dialect) {
+std::string GlProgram::Header(GlslDialect dialect, std::string_view defines) {
     // Precision statements are no-ops in desktop GLSL and required in ES fragment shaders.
     std::string header = dialect == GlslDialect::Es300 ? "#version 300 es\n" : "#version 330 core\n";
-    header += "precision highp float;\nprecision highp int;\nprecision mediump sampler2D;\n#line 1\n";
+    header += "precision highp float;\nprecision highp int;\nprecision mediump sampler2D;\n";
+    header += defines;
+    header += "#line 1\n";
     return header;
 }
 

@@ -22,6 +22,9 @@ struct GlProgramDef {
     std::string name = "program";
     std::string_view vertex;
     std::string_view fragment;
+    /// Lines put in front of both stages after the header (#define lines that pick a variant);
+    /// the source's line numbers stay those as written.
+    std::string defines{};
     GlslDialect dialect = GlslDialect::Glsl330;
 };
 
@@ -41,8 +44,8 @@ public:
     [[nodiscard]] unsigned id() const noexcept { return id_; }
     [[nodiscard]] const std::string& name() const noexcept { return name_; }
 
-    /// The header Build puts in front of every stage for `dialect`.
-    [[nodiscard]] static std::string Header(GlslDialect dialect);
+    /// The header Build puts in front of every stage for `dialect`, with `defines` in it.
+    [[nodiscard]] static std::string Header(GlslDialect dialect, std::string_view defines = {});
 
 private:
     GlProgram(unsigned id, std::string name) : id_(id), name_(std::move(name)) {}

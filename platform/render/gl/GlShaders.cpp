@@ -1,17 +1,24 @@
 #include "platform/render/gl/GlShaders.h"
 
+#include <string>
+#include <utility>
+
 #include "platform/render/gl/detail/Gl.h"
 
 namespace platform {
 
 namespace {
 
-// Written for the subset GLSL 3.30 and GLSL ES 3.00 share; GlProgram adds the header.
+// Written for the subset GLSL 3.30 and GLSL ES 3.00 share; GlProgram adds the header. Each
+// variant is these sources with some of INSTANCED, LIT, TEXTURED and MASKED defined: a software
+// rasteriser compiles a uniform's branch as code every vertex and pixel runs, so a draw gets the
+// program that holds only the work it needs.
 constexpr const char* kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
 layout(location = 3) in vec4 aColor;
+#ifdef INSTANCED
 layout(location = 4) in vec4 aModel0;
 layout(location = 5) in vec4 aModel1;
 layout(location = 6) in vec4 aModel2;
@@ -19,60 +26,85 @@ layout(location = 7) in vec4 aModel3;
 layout(location = 8) in vec3 aNormal0;
 layout(location = 9) in vec3 aNormal1;
 layout(location = 10) in vec3 aNormal2;
-uniform int uInstanced;
+#else
 uniform mat4 uModel;
-uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
+#endif
+uniform mat4 uViewProj;
 uniform vec4 uColor;
-uniform int uLit;
+#ifdef LIT
 uniform vec3 uLightDir[4];
 uniform vec3 uLightColor[4];
 uniform int uLightCount;
 uniform vec3 uAmbient;
+#endif
+#if defined(TEXTURED) || defined(MASKED)
 out vec2 vUV;
+#endif
 out vec4 vColor;
+#if defined(LIT) && defined(MASKED)
 out vec3 vShade;
+#endif
 void main() {
+#ifdef INSTANCED
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    mat3 normalMatrix = mat3(aNormal0, aNormal1, aNormal2);
+#else
     mat4 model = uModel;
     mat3 normalMatrix = uNormalMatrix;
-    if (uInstanced != 0) {
-        model = mat4(aModel0, aModel1, aModel2, aModel3);
-        normalMatrix = mat3(aNormal0, aNormal1, aNormal2);
-    }
+#endif
     gl_Position = uViewProj * (model * vec4(aPosition, 1.0));
+#if defined(TEXTURED) || defined(MASKED)
     vUV = aUV;
+#endif
     vColor = uColor * aColor;
-    vec3 shade = vec3(1.0);
-    if (uLit != 0) {
-        vec3 n = normalize(normalMatrix * aNormal);
-        shade = uAmbient;
-        for (int i = 0; i < 4; ++i) {
-            if (i >= uLightCount) break;
-            shade += uLightColor[i] * max(dot(n, -uLightDir[i]), 0.0);
-        }
+#ifdef LIT
+    vec3 n = normalize(normalMatrix * aNormal);
+    vec3 shade = uAmbient;
+    for (int i = 0; i < 4; ++i) {
+        if (i >= uLightCount) break;
+        shade += uLightColor[i] * max(dot(n, -uLightDir[i]), 0.0);
     }
+#ifdef MASKED
     vShade = shade;
+#else
+    // The light multiplies the texture's colour alike before or after it is read, so it rides
+    // in the colour: one value less to set up per triangle and to interpolate per pixel.
+    vColor.rgb *= shade;
+#endif
+#endif
 }
 )";
 
 constexpr const char* kSurfaceFragment = R"(
+#ifdef TEXTURED
 uniform sampler2D uMainTex;
-uniform int uTextured;
+#endif
+#ifdef MASKED
 uniform sampler2D uMask;
 uniform vec4 uMaskColor;
 uniform float uMaskMix;
+#endif
+#if defined(TEXTURED) || defined(MASKED)
 in vec2 vUV;
+#endif
 in vec4 vColor;
+#if defined(LIT) && defined(MASKED)
 in vec3 vShade;
+#endif
 out vec4 fragColor;
 void main() {
-    // Most surfaces are a flat colour: a software rasteriser pays dearly for every texture read.
     vec4 base = vColor;
-    if (uTextured != 0) base *= texture(uMainTex, vUV);
-    if (uMaskMix > 0.0) {
-        base.rgb = mix(base.rgb, uMaskColor.rgb, texture(uMask, vUV).r * uMaskMix);
-    }
-    fragColor = vec4(base.rgb * vShade, base.a);
+#ifdef TEXTURED
+    base *= texture(uMainTex, vUV);
+#endif
+#ifdef MASKED
+    base.rgb = mix(base.rgb, uMaskColor.rgb, texture(uMask, vUV).r * uMaskMix);
+#ifdef LIT
+    base.rgb *= vShade;
+#endif
+#endif
+    fragColor = base;
 }
 )";
 
@@ -179,9 +211,32 @@ std::string GlShaders::BladeVertexSource(int variant) {
 }
 const char* GlShaders::BladeFragmentSource() noexcept { return kBladeFragment; }
 
+std::string GlShaders::SurfaceDefines(unsigned variant) {
+    std::string defines;
+    if (variant & kSurfaceInstanced) defines += "#define INSTANCED 1\n";
+    if (variant & kSurfaceLit) defines += "#define LIT 1\n";
+    if (variant & kSurfaceTextured) defines += "#define TEXTURED 1\n";
+    if (variant & kSurfaceMasked) defines += "#define MASKED 1\n";
+    return defines;
+}
+
 std::unique_ptr<GlShaders> GlShaders::Build(GlslDialect dialect) {
-    auto surface = GlProgram::Build(
-        {.name = "surface", .vertex = kSurfaceVertex, .fragment = kSurfaceFragment, .dialect = dialect});
+    SurfacePrograms surfaces;
+    for (unsigned v = 0; v < kGlSurfaceVariants; ++v) {
+        std::string name = "surface";
+        for (const auto& [bit, word] : {std::pair{kSurfaceInstanced, " instanced"},
+                                        {kSurfaceLit, " lit"},
+                                        {kSurfaceTextured, " textured"},
+                                        {kSurfaceMasked, " masked"}}) {
+            if (v & bit) name += word;
+        }
+        surfaces[v] = GlProgram::Build({.name = name,
+                                        .vertex = kSurfaceVertex,
+                                        .fragment = kSurfaceFragment,
+                                        .defines = SurfaceDefines(v),
+                                        .dialect = dialect});
+        if (!surfaces[v]) return nullptr;
+    }
     BladePrograms blades;
     for (int variant = 0; variant < kBladeVariants; ++variant) {
         const std::string vertex = BladeVertexSource(variant);
@@ -190,19 +245,19 @@ std::unique_ptr<GlShaders> GlShaders::Build(GlslDialect dialect) {
             {.name = "blades", .vertex = vertex, .fragment = kBladeFragment, .dialect = dialect});
         if (!program) return nullptr;
     }
-    if (!surface) return nullptr;
-    return std::unique_ptr<GlShaders>(new GlShaders(std::move(surface), std::move(blades)));
+    return std::unique_ptr<GlShaders>(new GlShaders(std::move(surfaces), std::move(blades)));
 }
 
-GlShaders::GlShaders(std::unique_ptr<GlProgram> surface, BladePrograms blades)
-    : surface_(std::move(surface)), blades_(std::move(blades)) {
-    const GlProgram& s = *surface_;
-    su_ = {s.Location("uModel"),      s.Location("uViewProj"),   s.Location("uNormalMatrix"),
-           s.Location("uColor"),      s.Location("uLit"),        s.Location("uLightDir"),
-           s.Location("uLightColor"), s.Location("uLightCount"), s.Location("uAmbient"),
-           s.Location("uMaskColor"),  s.Location("uMaskMix"),    s.Location("uTextured"),
-           s.Location("uInstanced")};
-    BindSamplers(s);
+GlShaders::GlShaders(SurfacePrograms surfaces, BladePrograms blades)
+    : surface_(std::move(surfaces)), blades_(std::move(blades)) {
+    for (unsigned v = 0; v < kGlSurfaceVariants; ++v) {
+        const GlProgram& s = *surface_[v];
+        su_[v] = {s.Location("uModel"),      s.Location("uViewProj"), s.Location("uNormalMatrix"),
+                  s.Location("uColor"),      s.Location("uLightDir"), s.Location("uLightColor"),
+                  s.Location("uLightCount"), s.Location("uAmbient"),  s.Location("uMaskColor"),
+                  s.Location("uMaskMix")};
+        BindSamplers(s);
+    }
     for (std::size_t v = 0; v < blades_.size(); ++v) {
         const GlProgram& b = *blades_[v];
         bu_[v] = {b.Location("uModel"),      b.Location("uViewProj"), b.Location("uNormalMatrix"),

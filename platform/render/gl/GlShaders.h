@@ -1,19 +1,20 @@
 #pragma once
-// GlShaders: the two programs everything the gl/ back end draws goes through, and where their
+// GlShaders: the programs everything the gl/ back end draws goes through, and where their
 // uniforms are.
 //
 //   surface  meshes, sprites, lines, particles and the UI: material colour × texture × vertex
 //            colour, optionally lit by up to four directional lights plus ambient (lighting is
 //            worked out per vertex, which flat low-poly faces never show and which is what a
 //            software rasteriser can afford), optionally blended toward a second colour where
-//            a mask texture is painted (a lawn's mowed stripes).
+//            a mask texture is painted (a lawn's mowed stripes). One program per set of these
+//            a draw needs (kSurface* bits), so none runs the code of what it does not use.
 //   blades   blade fields: each blade a few triangles over a root scattered on a surface,
 //            from prebuilt buffers (GlBladeFields); a blade shrinks to nothing where its cover
 //            mask is painted. Four variants, by whether the field's surface is curved (lit per
 //            corner) and whether its mask is painted anywhere (read per corner).
 //
 // The material shaders of the render model ("Standard", "Unlit", "Transparent", "Sprite",
-// "Particles", "Blades", and any a content adds) map onto these two with uniform settings.
+// "Particles", "Blades", and any a content adds) map onto these with uniform settings.
 
 #include <array>
 #include <memory>
@@ -49,9 +50,17 @@ inline constexpr float kBladeGoneAt = 0.7f;
 inline constexpr int kUnitMain = 0;
 inline constexpr int kUnitMask = 1;
 
+/// What a surface draw asks of the program, as bits of a variant's number: each set of needs is
+/// a program of its own.
+inline constexpr unsigned kSurfaceInstanced = 1; // model matrices per copy (GlInstances)
+inline constexpr unsigned kSurfaceLit = 2;       // the view's lights
+inline constexpr unsigned kSurfaceTextured = 4;  // the main texture
+inline constexpr unsigned kSurfaceMasked = 8;    // the mask's blend toward a second colour
+inline constexpr unsigned kGlSurfaceVariants = 16;
+
+/// A variant's uniforms; -1 for those it does not have.
 struct GlSurfaceUniforms {
-    int model, viewProj, normalMatrix, color, lit, lightDir, lightColor, lightCount, ambient, maskColor,
-        maskMix, textured, instanced;
+    int model, viewProj, normalMatrix, color, lightDir, lightColor, lightCount, ambient, maskColor, maskMix;
 };
 
 struct GlBladeUniforms {
@@ -67,14 +76,17 @@ inline constexpr int kBladeVariants = 4;
 
 class GlShaders {
 public:
-    /// Builds both programs for `dialect`; null (after the compiler's error lines) when one fails.
+    /// Builds every program for `dialect`; null (after the compiler's error lines) when one fails.
     [[nodiscard]] static std::unique_ptr<GlShaders> Build(GlslDialect dialect);
 
-    [[nodiscard]] const GlProgram& surface() const noexcept { return *surface_; }
+    /// The surface program of `variant` (kSurface* bits, below kGlSurfaceVariants).
+    [[nodiscard]] const GlProgram& surface(unsigned variant) const noexcept { return *surface_[variant]; }
     [[nodiscard]] const GlProgram& blades(int variant) const noexcept {
         return *blades_[static_cast<std::size_t>(variant)];
     }
-    [[nodiscard]] const GlSurfaceUniforms& surfaceUniforms() const noexcept { return su_; }
+    [[nodiscard]] const GlSurfaceUniforms& surfaceUniforms(unsigned variant) const noexcept {
+        return su_[variant];
+    }
     [[nodiscard]] const GlBladeUniforms& bladeUniforms(int variant) const noexcept {
         return bu_[static_cast<std::size_t>(variant)];
     }
@@ -86,14 +98,17 @@ public:
     /// The blade vertex source with the defines of `variant` in front.
     [[nodiscard]] static std::string BladeVertexSource(int variant);
     [[nodiscard]] static const char* BladeFragmentSource() noexcept;
+    /// The lines that make the surface sources into `variant`.
+    [[nodiscard]] static std::string SurfaceDefines(unsigned variant);
 
 private:
+    using SurfacePrograms = std::array<std::unique_ptr<GlProgram>, kGlSurfaceVariants>;
     using BladePrograms = std::array<std::unique_ptr<GlProgram>, kBladeVariants>;
-    GlShaders(std::unique_ptr<GlProgram> surface, BladePrograms blades);
+    GlShaders(SurfacePrograms surfaces, BladePrograms blades);
 
-    std::unique_ptr<GlProgram> surface_;
+    SurfacePrograms surface_;
     BladePrograms blades_;
-    GlSurfaceUniforms su_{};
+    std::array<GlSurfaceUniforms, kGlSurfaceVariants> su_{};
     std::array<GlBladeUniforms, kBladeVariants> bu_{};
 };
 
