@@ -90,6 +90,11 @@ void GlDevice::UseBlades(const Matrix4& viewProj, const GlLighting& lighting, fl
     glUniform1f(u.time, time);
 }
 
+void GlDevice::CountDraw() {
+    ++drawCalls_;
+    if (handOverEachDraw_) glFlush();
+}
+
 void GlDevice::Sweep() {
     textures_.Sweep();
     meshes_.Sweep();

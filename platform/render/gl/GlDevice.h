@@ -69,8 +69,11 @@ public:
     /// `viewProj` under `lighting`.
     void UseBlades(const Matrix4& viewProj, const GlLighting& lighting, float time, int variant);
 
-    /// Counts a draw call of the frame.
-    void CountDraw() noexcept { ++drawCalls_; }
+    /// Counts a draw call of the frame, just after it was asked for.
+    void CountDraw();
+    /// While on, on a software rasteriser, every draw is handed to the rasteriser's threads
+    /// as soon as it is asked for (see GlScenePass); without one it does nothing.
+    void HandOverEachDraw(bool on) noexcept { handOverEachDraw_ = on && software_; }
     /// Counts blades sent to be drawn in the frame.
     void CountBlades(int blades) noexcept { blades_ += blades; }
     [[nodiscard]] int drawCalls() const noexcept { return drawCalls_; }
@@ -98,6 +101,7 @@ private:
     int drawCalls_ = 0;
     int blades_ = 0;
     bool software_ = false;
+    bool handOverEachDraw_ = false;
 };
 
 } // namespace platform

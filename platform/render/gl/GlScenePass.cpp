@@ -186,10 +186,19 @@ void GlScenePass::Draw(const RenderView& view, bool clearColor) {
     blades_.Begin(state_.viewProj, state_.eye);
     Collect(view);
     surfaceInUse_ = false;
-    // Hands the blades to a software rasteriser's threads now, so they fill them in while this
-    // thread still works out the rest of the scene, instead of all at the swap.
-    if (blades_.Draw(state_.lighting, Time::time) > 0 && device_.softwareRasteriser()) glFlush();
+    // A software rasteriser fills triangles in on its own threads only once they are handed
+    // over, while this thread works out the vertices and bins the triangles of all that
+    // follows. So the opaque meshes go first and are handed over at once, to be filled in
+    // while this thread works through the blades, the bulk of its work; each blade draw is
+    // handed over as it is asked for, so that the threads are never long without work and
+    // what is left for them at the swap is the last blades and the UI. The ground under the
+    // blades is now filled in whole before they cover it: pixels the threads can spare.
     DrawOpaque();
+    if (device_.softwareRasteriser()) glFlush();
+    device_.HandOverEachDraw(true);
+    blades_.Draw(state_.lighting, Time::time);
+    device_.HandOverEachDraw(false);
+    surfaceInUse_ = false; // the blades' program is current now
     if (!transparent_.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

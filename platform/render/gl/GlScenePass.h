@@ -1,10 +1,12 @@
 #pragma once
 // GlScenePass: one camera's view of the scene, drawn with the device's programs.
 //
-// Order: the blade fields first (GlBladeQueue, nearest first), then the opaque queue (by
-// sortingOrder, then near to far; copies of one mesh in one material drawn together in one
-// instanced draw where the nearest of them comes, GlInstances), the transparent queue after it
-// (by sortingOrder, then far to near), blended and without depth writes. Renderers
+// Order: the opaque queue (by sortingOrder, then near to far; copies of one mesh in one
+// material drawn together in one instanced draw where the nearest of them comes, GlInstances),
+// then the blade fields (GlBladeQueue, nearest first), the transparent queue after them (by
+// sortingOrder, then far to near), blended and without depth writes. On a software rasteriser
+// the opaque queue and then each blade draw are handed to its threads as soon as they are
+// asked for (see Draw). Renderers
 // whose bounds lie wholly outside the view are skipped.
 // How the model's renderers are drawn:
 //   meshes      sub-mesh i with material i; front faces only (clockwise, see Mesh.h)
