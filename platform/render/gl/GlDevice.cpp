@@ -85,6 +85,7 @@ void GlDevice::SetSurface(const GlSurfaceDraw& draw) {
 void GlDevice::UseBlades(const Matrix4& viewProj, const GlLighting& lighting, float time, int variant) {
     const GlBladeUniforms& u = shaders_->bladeUniforms(variant);
     shaders_->blades(variant).Use();
+    surfaceNow_ = kGlSurfaceVariants; // the next surface draw makes its variant current again
     glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     SetLighting(u.lightDir, u.lightColor, u.lightCount, u.ambient, lighting);
     glUniform1f(u.time, time);

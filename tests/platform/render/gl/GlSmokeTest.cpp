@@ -194,6 +194,21 @@ TEST_P(GlSmoke, BladesOnABallStandOutOfItAndAreLitByTheirOwnSlope) {
     EXPECT_GT(top.g, side.g + 0.15f) << "each blade lit by the slope it stands on";
 }
 
+TEST_P(GlSmoke, ASeeThroughPaneOverTheGrassTintsIt) {
+    ASSERT_TRUE(Start());
+    const auto [gx, gy] = PixelOf(scene.grass);
+    const Color grass = Shoot(1).Mean(gx, gy, 3);
+    // Drawn after the blades, in a program of its own once theirs was current.
+    SceneObject& pane = Primitives::Cube({.name = "Pane", .withCollider = false});
+    pane.transform().SetPosition(scene.grass + Vector3{0, 0.6f, 0});
+    pane.transform().SetLocalScale({3, 0.05f, 3});
+    pane.GetComponent<MeshRenderer>()->SetSharedMaterial(
+        Material::Create({.name = "Glass", .shader = "Transparent", .color = Color{0.1f, 0.2f, 1.0f, 0.5f}}));
+    const Color tinted = Shoot(1).Mean(gx, gy, 3);
+    EXPECT_GT(tinted.b, grass.b + 0.2f) << "(" << tinted.r << ", " << tinted.g << ", " << tinted.b << ")";
+    EXPECT_GT(tinted.g, 0.5f * grass.g) << "the grass shows through";
+}
+
 TEST_P(GlSmoke, AModelScaledToNothingCostsNoDraw) {
     ASSERT_TRUE(Start());
     Shoot(1);
