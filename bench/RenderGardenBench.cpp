@@ -71,6 +71,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/GlShaders.h"
 #include "platform/render/null/NullRenderer.h"
 
 using namespace platform;
@@ -202,6 +203,21 @@ void BM_RenderGardenAllCut(benchmark::State& state) { RunGardenGl(state, View::A
 void BM_RenderGardenGateScaled(benchmark::State& state) { RunGardenGl(state, View::Gate, 0.75f); }
 void BM_RenderGardenGateKept(benchmark::State& state) { RunGardenGl(state, View::Gate, 1, true); }
 
+// What building the back end's programs costs when a renderer is made (every surface variant
+// and the blades), in a hidden window's context; a driver compiles each state's machine code
+// later, at its first draw.
+void BM_GlShadersBuild(benchmark::State& state) {
+    const char* display = std::getenv("DISPLAY");
+    std::unique_ptr<Window> window;
+    if (display && *display) window = Window::Open({.width = 64, .height = 64, .hidden = true});
+    if (!window) {
+        state.SkipWithError("no display to open a window on (run under xvfb-run)");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GlShaders::Build(GlslDialect::Glsl330));
+}
+
 void BM_RenderGardenHeadlessMowing(benchmark::State& state) {
     auto backend = std::make_unique<TimedNullRenderer>();
     TimedNullRenderer& timed = *backend;
@@ -225,3 +241,4 @@ BENCHMARK(BM_RenderGardenAllCut)->Iterations(240)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_RenderGardenGateScaled)->Iterations(240)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderGardenGateKept)->Iterations(240)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderGardenHeadlessMowing)->Iterations(240)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GlShadersBuild)->Iterations(10)->Unit(benchmark::kMillisecond);
