@@ -46,10 +46,14 @@ void GlRenderer::AdaptScale() {
     const float before = RenderSettings::renderScale;
     RenderSettings::renderScale = governor_.Observe(frame, budget, before);
     if (RenderSettings::renderScale == before) return;
+    const std::string percent = std::to_string(static_cast<int>(RenderSettings::renderScale * 100 + 0.5));
+    if (RenderSettings::renderScale > before) {
+        Log::Debug("a smaller 3D view did not make frames faster: it is drawn at " + percent +
+                   " % of the window's size again, and stays so");
+        return;
+    }
     Log::Debug("frames run over their budget of " + std::to_string(static_cast<int>(budget * 1000 + 0.5)) +
-               " ms: the 3D view is drawn at " +
-               std::to_string(static_cast<int>(RenderSettings::renderScale * 100 + 0.5)) +
-               " % of the window's size");
+               " ms: the 3D view is drawn at " + percent + " % of the window's size");
 }
 
 void GlRenderer::BeginFrame(int width, int height) {

@@ -14,8 +14,8 @@
 // the window's size, stretched over the full-size frame (or the window) with linear filtering
 // when the frame ends; the UI is drawn on top at full size. While RenderSettings::autoRenderScale is on, the
 // time between frames goes to a RenderScaleGovernor against the budget of the target frame
-// rate (60 frames a second without one), which lowers the scale while frames stay slow; one
-// debug line says so each time.
+// rate (60 frames a second without one), which lowers the scale while frames stay slow and
+// takes back a step that did not make them faster; one debug line says so each time.
 //
 // Programs are built when the renderer is made, in the GL context current then; it must be
 // destroyed while that context is still current. Draw calls are counted as GL is asked for
