@@ -204,16 +204,11 @@ void BM_RenderGardenGateScaled(benchmark::State& state) { RunGardenGl(state, Vie
 void BM_RenderGardenGateKept(benchmark::State& state) { RunGardenGl(state, View::Gate, 1, true); }
 
 // What building the back end's programs costs when a renderer is made (every surface variant
-// and the blades), in a hidden window's context; a driver compiles each state's machine code
+// and the blades), in the window's context; a driver compiles each state's machine code
 // later, at its first draw.
 void BM_GlShadersBuild(benchmark::State& state) {
-    const char* display = std::getenv("DISPLAY");
-    std::unique_ptr<Window> window;
-    if (display && *display) window = Window::Open({.width = 64, .height = 64, .hidden = true});
-    if (!window) {
-        state.SkipWithError("no display to open a window on (run under xvfb-run)");
-        return;
-    }
+    const auto window = OpenWindow(state);
+    if (!window) return;
     for (auto _ : state)
         benchmark::DoNotOptimize(GlShaders::Build(GlslDialect::Glsl330));
 }
