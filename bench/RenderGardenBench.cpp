@@ -50,6 +50,16 @@
 //            21.6k → 15.0k blades
 //   Mowing   drawing thread 15.0, 15.4 → 10.7, 9.1 ms; cpu_ms 59, 61 → 57, 49; 21.9k → 19.3k blades
 //   AllCut   unchanged (6.0, 6.1 → 6.1, 6.3 ms; no blades either way)
+//
+// And, measured before the blades, HUD and headless work beside it had landed (load 18 to 24,
+// LP_NUM_THREADS=4, medians of 3, two rounds, old and new in turn), one
+// surface program per need instead of uniform branches, and the opaque meshes drawn first and
+// handed over with each blade draw so the rasteriser's threads work while the calling thread
+// shades the next draw (the calling thread's own time a frame stays ≈ 13–16 ms, the blades'):
+//   Gate     38.9 / 42.2 → 56.1 / 50.8 FPS, 68.9 / 62.9 → 53.5 / 53.7 ms of processor time a frame
+//   Mowing   43.8 / 46.0 → 68.2 / 53.2 FPS, 59.5 / 53.9 → 43.2 / 47.0 ms
+//   AllCut   58.9 / 50.1 → 112.8 / 91.5 FPS, 47.1 / 47.1 → 22.9 / 18.5 ms
+//   GlShadersBuild: every program in ≈ 5 ms
 #include <benchmark/benchmark.h>
 
 #include <chrono>
