@@ -48,8 +48,7 @@ void StackManager::OnTriggerEnter(platform::Collider& other) {
     if (!isTriggered) return;
     PlayerStats* stats = PlayerStats::instance.get();
     if (!stats || !stats->character) return;
-    character = stats->character;
-    CharacterController& carrier = *character;
+    CharacterController& carrier = *stats->character;
     platform::SceneObject* stackPoint = carrier.stackPoint.get();
     if (!stackPoint) return;
 
@@ -57,6 +56,9 @@ void StackManager::OnTriggerEnter(platform::Collider& other) {
     // the eleventh.
     const int n = static_cast<int>(carrier.stackedObjects.size());
     if (stats->carryingCapacity < static_cast<float>(n)) return;
+    // Only a bundle that joins the pile has its carrier: one a full character walks over still
+    // lies on the lawn, for the bank's run later or the lawn's end to cash in.
+    character = stats->character;
 
     if (SceneSystem* flow = SceneSystem::instance.get();
         flow && flow->isTutorial && flow->hasTutorial && carrier.moneyCounter > 30) {

@@ -72,6 +72,23 @@ TEST(GrassQuestEnd, LyingBalesArePaidOnceAsTheBankWouldAndTheCarriedPileIsLeft) 
     EXPECT_EQ(world.Coins(), 206);
 }
 
+TEST(GrassQuestEnd, BalesAFullCharacterWalkedOverAreCashedInToo) {
+    LawnWorld world;
+    world.PickMany(11, "GreenDollar", 10); // capacity 10 takes the eleventh, then no more
+    const std::vector<StackManager*> left = world.Lying(2, "Gold", 50);
+    world.Run(1.1);
+    for (StackManager* bale : left)
+        world.Pick(*bale);
+    ASSERT_EQ(world.Pile(), 11);
+    for (const StackManager* bale : left)
+        EXPECT_FALSE(bale->character) << "left lying, not carried";
+
+    world.quest.EndQuest();
+    world.Run(2);
+    EXPECT_EQ(world.Coins(), 2 * 50);
+    EXPECT_EQ(world.Pile(), 11) << "the pile waits for the bank";
+}
+
 TEST(GrassQuestEnd, BalesArriveOneAfterAnotherAndEachIsPaidAsItArrives) {
     LawnWorld world;
     world.Lying(5, "GreenDollar", 10);
