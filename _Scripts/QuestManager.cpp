@@ -1,7 +1,9 @@
 #include "QuestManager.h"
 
+#include "_Behavioral/CharacterController.h"
 #include "_Managers/UIManager.h"
 #include "platform/core/Math.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 
@@ -19,4 +21,9 @@ void QuestManager::StackChildren(platform::SceneObject& parent, float spacing) {
         child.object().SetActive(true);
         child.SetLocalPosition(platform::Math::Up * (static_cast<float>(n - i) * spacing));
     }
+}
+
+CharacterController* QuestManager::FindCharacter() {
+    characterController = platform::FindObjectOfType<CharacterController>();
+    return characterController.get();
 }

@@ -6,15 +6,19 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace platform {
 class SceneObject;
 }
+class CharacterController;
 
 class QuestManager : public platform::Component {
 public:
     /// The caption the HUD shows while the quest runs.
     std::string questText;
+    /// The character, found when the quest starts (`FindCharacter`).
+    platform::Ref<CharacterController> characterController;
 
     /// Shows the caption in the HUD's quest banner (when a HUD exists). Quest kinds set
     /// themselves up first, then call this.
@@ -26,4 +30,9 @@ public:
     /// and lines them up along its up axis, `spacing` apart: child i of n at (n − i) × spacing,
     /// so the first child is on top and the last one `spacing` above the parent.
     static void StackChildren(platform::SceneObject& parent, float spacing);
+
+protected:
+    /// Finds the scene's character for `characterController`; quest kinds call it first as
+    /// they start.
+    CharacterController* FindCharacter();
 };

@@ -12,7 +12,7 @@ constexpr float kTableMove = 0.6f;
 } // namespace
 
 void AuctionQuest::StartQuest() {
-    characterController = platform::FindObjectOfType<CharacterController>();
+    FindCharacter();
     platform::SetActive(auctionParent, true);
     platform::SceneObject* table = saleTable.get();
     platform::SceneObject* point = saleObjectPoint.get();

@@ -9,7 +9,6 @@
 namespace platform {
 class SceneObject;
 }
-class CharacterController;
 
 class AuctionQuest : public QuestManager {
 public:
@@ -23,8 +22,6 @@ public:
     platform::Ref<platform::SceneObject> characters;
     /// Where the arrow points: the sale point.
     platform::Ref<platform::SceneObject> salePoint;
-    /// The character, found when the quest starts.
-    platform::Ref<CharacterController> characterController;
 
     /// Shows the dressing; 0.6 s later moves the table to its point (0.6 s) and then shows the
     /// bidders; shows the caption.

@@ -7,7 +7,7 @@
 
 void CleaningQuest::StartQuest() {
     if (transform().childCount() > 0) transform().GetChild(0).object().SetActive(true);
-    characterController = platform::FindObjectOfType<CharacterController>();
+    FindCharacter();
     if (CharacterController* character = characterController.get()) {
         character->FinishGrassQuest();
         character->characterSpeed -= kSlowdown;

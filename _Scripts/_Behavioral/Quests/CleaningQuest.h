@@ -13,7 +13,6 @@
 namespace platform {
 class SceneObject;
 }
-class CharacterController;
 
 class CleaningQuest : public QuestManager {
 public:
@@ -21,8 +20,6 @@ public:
     std::vector<platform::Ref<platform::SceneObject>> floors;
     /// True: the planting variant (the character holds a plant); false: mopping.
     bool isGrassQuest = false;
-    /// The character, found when the quest starts.
-    platform::Ref<CharacterController> characterController;
 
     /// Shows the first child, the tool in hand, 2 slower, the caption.
     void StartQuest() override;

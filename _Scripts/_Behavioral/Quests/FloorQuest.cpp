@@ -16,7 +16,7 @@ constexpr float kPiecesAfter = 1.7f;
 } // namespace
 
 void FloorQuest::StartQuest() {
-    characterController = platform::FindObjectOfType<CharacterController>();
+    FindCharacter();
     if (CharacterController* character = characterController.get()) {
         character->levelEndPercentageChecker = floorNumber;
         character->isTarrowLevel = isTarrowLevel;

@@ -12,7 +12,6 @@ namespace platform {
 class Animator;
 class SceneObject;
 } // namespace platform
-class CharacterController;
 
 class FloorQuest : public QuestManager {
 public:
@@ -31,8 +30,6 @@ public:
     platform::Ref<platform::Animator> _anim;
     /// The themed level: copied to the character, whose laid pieces then scale for it.
     bool isTarrowLevel = false;
-    /// The character, found when the quest starts.
-    platform::Ref<CharacterController> characterController;
 
     /// Sets the goal, opens the crate and stacks its pieces, shows the slots and the caption.
     void StartQuest() override;

@@ -9,7 +9,7 @@
 #include "platform/store/Preferences.h"
 
 void FurnitureQuest::StartQuest() {
-    characterController = platform::FindObjectOfType<CharacterController>();
+    FindCharacter();
     if (CharacterController* character = characterController.get())
         character->levelEndPercentageChecker = furniturenumber;
     // Stays until the stats are next loaded, as every capacity the quests hand out does.

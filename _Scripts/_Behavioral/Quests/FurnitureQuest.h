@@ -9,7 +9,6 @@
 namespace platform {
 class SceneObject;
 }
-class CharacterController;
 
 class FurnitureQuest : public QuestManager {
 public:
@@ -28,8 +27,6 @@ public:
     platform::Ref<platform::SceneObject> furnitures;
     /// Where the first-time arrow points.
     platform::Ref<platform::SceneObject> onboardingPoint;
-    /// The character, found when the quest starts.
-    platform::Ref<CharacterController> characterController;
 
     /// Sets the goal, lets the character carry ten boxes, shows the pallet and the slots,
     /// stacks the boxes, marks the first furniture quest ever ("Furniture") and shows the

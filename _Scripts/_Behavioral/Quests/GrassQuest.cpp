@@ -90,7 +90,7 @@ void FlyToCounter(StackManager& bale, float delay) {
 } // namespace
 
 void GrassQuest::StartQuest() {
-    characterController = platform::FindObjectOfType<CharacterController>();
+    FindCharacter();
     if (CharacterController* character = characterController.get())
         character->levelEndPercentageChecker = grassNumber;
     QuestManager::StartQuest();

@@ -13,7 +13,6 @@
 namespace platform {
 class SceneObject;
 }
-class CharacterController;
 
 class GrassQuest : public QuestManager {
 public:
@@ -23,8 +22,6 @@ public:
     platform::Ref<platform::SceneObject> grassRemover;
     /// The level's grass, hidden when the quest ends; may be unset.
     platform::Ref<platform::SceneObject> grassObjects;
-    /// The character, found when the quest starts.
-    platform::Ref<CharacterController> characterController;
 
     /// Sets the character's progress goal to `grassNumber` and shows the caption.
     void StartQuest() override;

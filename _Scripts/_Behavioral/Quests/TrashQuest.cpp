@@ -12,7 +12,7 @@ void TrashQuest::StartQuest() {
     OpenHouse();
     platform::SetActive(trashObject, true);
 
-    characterController = platform::FindObjectOfType<CharacterController>();
+    FindCharacter();
     if (CharacterController* character = characterController.get()) {
         character->levelEndPercentageChecker = static_cast<float>(trashNumber);
         character->FinishGrassQuest();

@@ -10,7 +10,6 @@
 namespace platform {
 class SceneObject;
 }
-class CharacterController;
 
 class TrashQuest : public QuestManager, public HouseOpening {
 public:
@@ -20,8 +19,6 @@ public:
     platform::Ref<platform::SceneObject> trashObject;
     /// Where the first-time arrow points.
     platform::Ref<platform::SceneObject> onBoardingObject;
-    /// The character, found when the quest starts.
-    platform::Ref<CharacterController> characterController;
 
     /// Opens the house, shows the junk, hands out the hammer and sets the goal.
     void StartQuest() override;

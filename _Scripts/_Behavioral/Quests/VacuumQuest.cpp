@@ -7,7 +7,7 @@
 #include "platform/core/SceneObject.h"
 
 void VacuumQuest::StartQuest() {
-    characterController = platform::FindObjectOfType<CharacterController>();
+    FindCharacter();
     if (CharacterController* character = characterController.get()) {
         character->FinishGrassQuest();
         character->levelEndPercentageChecker = static_cast<float>(trashCount);

@@ -14,7 +14,6 @@
 namespace platform {
 class SceneObject;
 }
-class CharacterController;
 
 class VacuumQuest : public QuestManager, public HouseOpening {
 public:
@@ -23,8 +22,6 @@ public:
     /// The dust piles, shown at start, so that they do not lie about the rooms the earlier
     /// quests are building. May be unset.
     platform::Ref<platform::SceneObject> dirtObject;
-    /// The character, found when the quest starts.
-    platform::Ref<CharacterController> characterController;
 
     /// Vacuum in hand, the goal set, 1.5 slower, the house open, the piles shown, the caption.
     void StartQuest() override;

@@ -16,7 +16,7 @@ constexpr float kLoaderGrowTime = 1.0f;
 } // namespace
 
 void WallQuest::StartQuest() {
-    characterController = platform::FindObjectOfType<CharacterController>();
+    FindCharacter();
     if (platform::SceneObject* table = paintTable.get()) {
         table->SetActive(true);
         platform::Tween::Scale(*table, 1.0f, kTableGrowTime);

@@ -12,7 +12,6 @@
 namespace platform {
 class SceneObject;
 }
-class CharacterController;
 
 class WallQuest : public QuestManager {
 public:
@@ -28,8 +27,6 @@ public:
     std::vector<platform::Ref<platform::SceneObject>> objectToOpens;
     /// Where the first-time arrow points.
     platform::Ref<platform::SceneObject> onboardingPoint;
-    /// The character, found when the quest starts.
-    platform::Ref<CharacterController> characterController;
 
     /// World units between two pieces of the loader's stack, along its up axis.
     static constexpr float kPieceSpacing = 0.5f;

@@ -218,15 +218,18 @@ TEST_P(GlSmoke, AModelScaledToNothingCostsNoDraw) {
     EXPECT_EQ(renderer->lastFrame().drawCalls, before - 1);
 }
 
+/// Puts the render scale settings back as a test found them.
+struct KeptRenderScale {
+    float scale = RenderSettings::renderScale;
+    bool automatic = RenderSettings::autoRenderScale;
+    ~KeptRenderScale() {
+        RenderSettings::renderScale = scale;
+        RenderSettings::autoRenderScale = automatic;
+    }
+};
+
 TEST_P(GlSmoke, AScaledSceneIsStretchedOverTheWindowUnderAFullSizeInterface) {
-    struct Settings {
-        float scale = RenderSettings::renderScale;
-        bool automatic = RenderSettings::autoRenderScale;
-        ~Settings() {
-            RenderSettings::renderScale = scale;
-            RenderSettings::autoRenderScale = automatic;
-        }
-    } keep;
+    const KeptRenderScale keep;
     RenderSettings::renderScale = 0.5f;
     RenderSettings::autoRenderScale = false;
     ASSERT_TRUE(Start());
@@ -301,14 +304,7 @@ gltest::Png WindowBuffer(int width, int height) {
 }
 
 TEST_P(GlSmoke, AFrameNotKeptIsDrawnStraightIntoTheWindowAtAnyScale) {
-    struct Settings {
-        float scale = RenderSettings::renderScale;
-        bool automatic = RenderSettings::autoRenderScale;
-        ~Settings() {
-            RenderSettings::renderScale = scale;
-            RenderSettings::autoRenderScale = automatic;
-        }
-    } keep;
+    const KeptRenderScale keep;
     RenderSettings::autoRenderScale = false;
     gltest::Png shown;
     ASSERT_TRUE(Start({.present = [&] { shown = WindowBuffer(540, 960); }, .keepFrame = false}));
