@@ -2,6 +2,8 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace art {
 namespace {
@@ -29,6 +31,15 @@ platform::SceneObject& SolidPart(platform::PrimitiveType type, const char* name,
     auto& part = Create(type, name, color, parent, true);
     part.transform().SetLocalPosition(at);
     part.transform().SetLocalScale(scale);
+    return part;
+}
+
+platform::SceneObject& SeeThroughPart(platform::PrimitiveType type, const char* name, platform::Color color,
+                                      platform::Transform& parent, platform::Vector3 at,
+                                      platform::Vector3 scale) {
+    auto& part = Part(type, name, platform::Color::White(), parent, at, scale);
+    part.GetComponent<platform::MeshRenderer>()->SetSharedMaterial(
+        platform::Material::Create({.name = name, .shader = "Transparent", .color = color}));
     return part;
 }
 

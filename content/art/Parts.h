@@ -20,6 +20,11 @@ platform::SceneObject& Part(platform::PrimitiveType type, const char* name, plat
 /// The same with the primitive's collider: something the character bumps into.
 platform::SceneObject& SolidPart(platform::PrimitiveType type, const char* name, platform::Color color,
                                  platform::Transform& parent, platform::Vector3 at, platform::Vector3 scale);
+/// The same drawn see-through in `color` (its alpha the opacity): markers and outlines over
+/// what lies under them; without a collider.
+platform::SceneObject& SeeThroughPart(platform::PrimitiveType type, const char* name, platform::Color color,
+                                      platform::Transform& parent, platform::Vector3 at,
+                                      platform::Vector3 scale);
 /// An empty object under `parent` at local `at`.
 platform::SceneObject& Group(platform::Transform& parent, const char* name, platform::Vector3 at);
 

@@ -3,8 +3,6 @@
 #include "content/art/Parts.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
 
 namespace renovation {
 
@@ -268,10 +266,8 @@ platform::SceneObject& BuildFurnitureBox(Transform& parent, const char* name) {
 
 void BuildFurnitureMarker(Transform& marker, Vector2 footprint) {
     // See-through, so the floor laid earlier shows under it.
-    auto& pad = art::Part(PrimitiveType::Cube, "Pad", Color::White(), marker, {0, 0.04f, 0},
-                          {footprint.x, 0.02f, footprint.y});
-    pad.GetComponent<platform::MeshRenderer>()->SetSharedMaterial(platform::Material::Create(
-        {.name = "FurnitureSpot", .shader = "Transparent", .color = Color{1.0f, 0.85f, 0.3f, 0.45f}}));
+    art::SeeThroughPart(PrimitiveType::Cube, "Pad", {1.0f, 0.85f, 0.3f, 0.45f}, marker, {0, 0.04f, 0},
+                        {footprint.x, 0.02f, footprint.y});
     art::Part(PrimitiveType::Cube, "Box", kMarkerBox, marker, {0, 1.2f, 0}, Vector3(0.34f), {0, 45, 0});
 }
 

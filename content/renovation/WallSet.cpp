@@ -48,14 +48,6 @@ constexpr Color kTin{0.74f, 0.77f, 0.80f, 1};
 constexpr Color kBlock{0.93f, 0.90f, 0.84f, 1};
 constexpr Color kPad{0.45f, 0.70f, 0.95f, 0.75f};
 
-SceneObject& Translucent(PrimitiveType type, const char* name, const Color& color, Transform& parent,
-                         Vector3 at, Vector3 scale) {
-    SceneObject& part = art::Part(type, name, Color::White(), parent, at, scale);
-    part.GetComponent<platform::MeshRenderer>()->SetSharedMaterial(
-        platform::Material::Create({.name = name, .shader = "Transparent", .color = color}));
-    return part;
-}
-
 // How many of the level's wall slots each room gets: as even as the count allows, the rooms to
 // the west taking the odd ones.
 int SlotsOfRoom(int pieces, int rooms, int room) { return pieces / rooms + (room < pieces % rooms ? 1 : 0); }
@@ -80,10 +72,10 @@ SceneObject& WallSlot(Transform& parent, int index, Vector3 at, float width, flo
               {width - 0.04f, 0.16f, 0.04f});
 
     SceneObject& marker = art::Group(slot.transform(), "Marker", {0, 0, 0});
-    Translucent(PrimitiveType::Cube, "Footprint", kMarker, marker.transform(), {0, 0.03f, -0.55f},
-                {width * 0.8f, 0.02f, 0.9f});
-    Translucent(PrimitiveType::Cube, "Outline", kMarker, marker.transform(), {0, 0.6f, 0},
-                {width - 0.1f, 1.2f, 0.04f});
+    art::SeeThroughPart(PrimitiveType::Cube, "Footprint", kMarker, marker.transform(), {0, 0.03f, -0.55f},
+                        {width * 0.8f, 0.02f, 0.9f});
+    art::SeeThroughPart(PrimitiveType::Cube, "Outline", kMarker, marker.transform(), {0, 0.6f, 0},
+                        {width - 0.1f, 1.2f, 0.04f});
     return slot;
 }
 
@@ -167,7 +159,8 @@ SceneObject& PaintTable(Transform& room, Vector3 at, ColorMix& mix, FinalColorCa
 SceneObject& PaintPadSet(Transform& room, Vector3 at, const PaintView& view, SceneObject& camera) {
     SceneObject& group = art::Group(room, "PaintPadGroup", at);
     SceneObject& pad = art::Group(group.transform(), "PaintPad", {0, 0, 0});
-    Translucent(PrimitiveType::Cylinder, "Ring", kPad, pad.transform(), {0, 0.03f, 0}, {1.6f, 0.02f, 1.6f});
+    art::SeeThroughPart(PrimitiveType::Cylinder, "Ring", kPad, pad.transform(), {0, 0.03f, 0},
+                        {1.6f, 0.02f, 1.6f});
     art::Part(PrimitiveType::Cylinder, "Drop", {1.0f, 0.85f, 0.30f, 1}, pad.transform(), {0, 0.05f, 0},
               {0.5f, 0.02f, 0.5f});
     pad.AddComponent<platform::BoxCollider>(
